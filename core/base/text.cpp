@@ -1,0 +1,82 @@
+#include "core/base/text.h"
+
+#include <QRandomGenerator>
+
+namespace morvel {
+namespace {
+
+// Bytes 80 to 9F, the only ones in which Windows-1252 differs from Latin-1.
+constexpr QStringView upper_controls = u"€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008DŽ\u008F\u0090‘’“”•–—˜™š›œ\u009DžŸ";
+constexpr char16_t first_control = 0x80;
+
+bool is_upper_control(char16_t code) { return code >= first_control && code < 0xA0; }
+
+QString random_text(QStringView alphabet, int length)
+{
+    QString text;
+    while (text.size() < length)
+        text += alphabet[QRandomGenerator::system()->bounded(int(alphabet.size()))];
+    return text;
+}
+
+/// Where a run without "%" first matches at or after `from`, or -1.
+qsizetype find_run(QStringView text, QStringView run, qsizetype from)
+{
+    if (!run.contains(u'_'))
+        return text.indexOf(run, from);
+    const auto matches = [](QChar wanted, QChar found) { return wanted == u'_' || wanted == found; };
+    for (qsizetype at = from; at + run.size() <= text.size(); ++at)
+        if (std::equal(run.begin(), run.end(), text.begin() + at, matches))
+            return at;
+    return -1;
+}
+
+} // namespace
+
+QByteArray to_windows_1252(QStringView text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.unicode() <= 0xFF && !is_upper_control(c.unicode()))
+            bytes += char(c.unicode());
+        else if (const qsizetype at = upper_controls.indexOf(c); at >= 0)
+            bytes += char(first_control + at);
+        else if (!c.isLowSurrogate())
+            bytes += '?';
+    }
+    return bytes;
+}
+
+QString from_windows_1252(QByteArrayView bytes)
+{
+    QString text = QString::fromLatin1(bytes);
+    for (QChar& c : text)
+        if (is_upper_control(c.unicode()))
+            c = upper_controls[c.unicode() - first_control];
+    return text;
+}
+
+bool contains_pattern(QStringView text, QStringView pattern)
+{
+    for (qsizetype from = 0; !pattern.isEmpty();) {
+        const qsizetype wildcard = pattern.indexOf(u'%');
+        const QStringView run = wildcard < 0 ? pattern : pattern.first(wildcard);
+        const qsizetype at = find_run(text, run, from);
+        if (at < 0)
+            return false;
+        from = at + run.size();
+        pattern = pattern.mid(run.size() + 1);
+    }
+    return true;
+}
+
+QString unique_token() { return random_text(u"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", 10); }
+
+QString random_secret(int length)
+{
+    // Without the characters that people misread when they copy one by hand.
+    return random_text(u"ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnpqrstuvwxyz23456789", length);
+}
+
+} // namespace morvel

@@ -1,0 +1,72 @@
+#include "core/db/mysql.h"
+
+#include "core/db/cnxmysql.h"
+#include "core/db/transaction.h"
+
+namespace morvel {
+namespace {
+
+constexpr int deadlock = 1213;
+constexpr int deadlock_retries = 5;
+
+std::optional<odbc::outcome> run_reporting(odbc::connection& connection, const QString& sql,
+                                           const QList<value>& values, int retries)
+{
+    QString failure;
+    for (int attempt = 0; attempt <= retries; ++attempt) {
+        try {
+            return connection.run(sql, values);
+        } catch (const odbc::error& error) {
+            failure = error.text();
+            if (error.code() != deadlock)
+                break;
+        }
+    }
+    report_failure(failure);
+    return std::nullopt;
+}
+
+} // namespace
+
+argument::argument(const value& any)
+    : bound_(any.is_number() || any.is_date() || any.is_bytes() ? any : argument(any.text()).bound_)
+{
+}
+
+std::optional<odbc::connection> mysql::connect()
+{
+    auto connection = oConexion.conectar();
+    if (!connection)
+        report_failure("No se ha logrado la conexion con la base de datos");
+    return connection;
+}
+
+std::optional<odbc::outcome> mysql::ejecuta(const QString& procedimiento, const arguments& parametros)
+{
+    if (procedimiento.isEmpty()) {
+        report_failure("No ha seteado el procedimiento");
+        return std::nullopt;
+    }
+    const QString markers = QStringList(parametros.size(), QString("?")).join(u',');
+    return run("CALL " + procedimiento + '(' + markers + ')', parametros);
+}
+
+std::optional<odbc::outcome> mysql::run(const QString& sql, const arguments& parametros)
+{
+    QList<value> values;
+    for (const argument& each : parametros)
+        values += each.bound();
+
+    if (transaction* open = transaction::current())
+        return open->connection_ ? run_reporting(*open->connection_, sql, values, 0) : std::nullopt;
+
+    // Alone, a call is one transaction: the loser of a deadlock wrote nothing and can simply run again.
+    auto connection = connect();
+    return connection ? run_reporting(*connection, sql, values, deadlock_retries) : std::nullopt;
+}
+
+action_result::operator bool() const { return row_.flag(row_.has("Resultado") ? "Resultado" : "Estado"); }
+
+QString action_result::mensaje() const { return row_.text(row_.has("Lugar") ? "Lugar" : "Mensaje"); }
+
+} // namespace morvel

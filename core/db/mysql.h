@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/base/document_text.h"
+#include "core/db/odbc.h"
+
+#include <optional>
+
+namespace morvel {
+
+/// A text that travels untrimmed and uncut.
+struct whole_text {
+    QString text;
+};
+
+/// One argument of a call. A text is trimmed and cut at 240 characters; true travels as 1 and false as an
+/// empty text, so a numeric flag is passed as an int; null keeps its place, as an empty text.
+class argument {
+public:
+    static constexpr int max_text = 240;
+
+    argument(const QString& text) : bound_(text.trimmed().left(max_text)) {}
+    argument(const char* text) : argument(QString(text)) {}
+    argument(const whole_text& whole) : bound_(whole.text) {}
+    argument(const document_text& document) : bound_(document.text()) {}
+    argument(std::same_as<bool> auto flag) : bound_(flag ? value(1) : value("")) {}
+    argument(int number) : bound_(number) {}
+    argument(qint64 number) : bound_(number) {}
+    argument(decimal number) : bound_(number) {}
+    argument(QDate date) : bound_(date) {}
+    argument(QByteArray bytes) : bound_(std::move(bytes)) {}
+    argument(const value& any);
+
+    const value& bound() const { return bound_; }
+
+private:
+    value bound_;
+};
+
+using arguments = QList<argument>;
+
+/// The gateway: runs one statement on a connection of its own, or on the open transaction's. It answers
+/// nothing when that failed, after telling the user why.
+class mysql {
+public:
+    static std::optional<odbc::outcome> ejecuta(const QString& procedimiento, const arguments& parametros);
+    static std::optional<odbc::outcome> run(const QString& sql, const arguments& parametros = {});
+
+private:
+    friend class transaction;
+
+    static std::optional<odbc::connection> connect();
+};
+
+/// The one-row answer of a business procedure that may refuse.
+class [[nodiscard]] action_result {
+public:
+    action_result(const result_set& answer) : row_(answer.first()) {}
+    explicit action_result(record row) : row_(std::move(row)) {}
+
+    /// The action was done.
+    explicit operator bool() const;
+    /// The procedure said no, and mensaje() tells why. A call that failed is neither done nor refused.
+    bool refused() const { return row_ && !*this; }
+    QString mensaje() const;
+    /// The id of what the action made.
+    QString id(QAnyStringView column) const { return *this ? row_.text(column) : QString(); }
+
+private:
+    record row_;
+};
+
+} // namespace morvel

@@ -1,0 +1,216 @@
+#include "core/db/odbc.h"
+
+#include "core/base/dates.h"
+#include "core/base/text.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <array>
+#include <vector>
+
+namespace morvel::odbc {
+namespace {
+
+constexpr std::uintptr_t login_timeout_seconds = 5;
+
+SQLCHAR* sql_chars(QByteArray& bytes) { return reinterpret_cast<SQLCHAR*>(bytes.data()); }
+
+void check(SQLRETURN code, SQLSMALLINT kind, SQLHANDLE handle)
+{
+    if (SQL_SUCCEEDED(code) || code == SQL_NO_DATA)
+        return;
+    // Field by field: SQLGetDiagRec loses any message that holds an accented letter.
+    std::array<SQLCHAR, 1024> message{};
+    SQLINTEGER native = 0;
+    SQLSMALLINT length = 0;
+    SQLGetDiagField(kind, handle, 1, SQL_DIAG_MESSAGE_TEXT, message.data(), message.size(), &length);
+    SQLGetDiagField(kind, handle, 1, SQL_DIAG_NATIVE, &native, 0, &length);
+    static const QRegularExpression driver_tags(R"(^(\[[^\]]*\])+)");
+    const QString text = from_windows_1252(reinterpret_cast<const char*>(message.data())).remove(driver_tags);
+    throw error(text.isEmpty() ? "Error de la base de datos" : text, native);
+}
+
+SQLHENV environment()
+{
+    static const SQLHENV shared = [] {
+        SQLHENV handle = nullptr;
+        SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &handle);
+        SQLSetEnvAttr(handle, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+        return handle;
+    }();
+    return shared;
+}
+
+QString time_zone()
+{
+    const int minutes = QDateTime::currentDateTime().offsetFromUtc() / 60;
+    return (minutes < 0 ? '-' : '+') + numeros_a_hora(std::abs(minutes));
+}
+
+class statement {
+public:
+    explicit statement(SQLHDBC connection)
+    {
+        odbc::check(SQLAllocHandle(SQL_HANDLE_STMT, connection, &handle_), SQL_HANDLE_DBC, connection);
+    }
+    ~statement() { SQLFreeHandle(SQL_HANDLE_STMT, handle_); }
+    Q_DISABLE_COPY_MOVE(statement)
+
+    outcome run(const QString& sql, const QList<value>& values)
+    {
+        bind(values);
+        QByteArray text = to_windows_1252(sql);
+        check(SQLExecDirect(handle_, sql_chars(text), SQLINTEGER(text.size())));
+
+        outcome result;
+        if (const SQLSMALLINT columns = column_count(); columns > 0) {
+            result.rows = fetch(columns);
+        } else {
+            SQLLEN matched = 0;
+            SQLRowCount(handle_, &matched);
+            result.matched = matched;
+        }
+        for (SQLRETURN more; (more = SQLMoreResults(handle_)) != SQL_NO_DATA;)
+            check(more);
+        return result;
+    }
+
+private:
+    struct parameter {
+        QByteArray bytes;
+        SQLLEN length;
+    };
+
+    void check(SQLRETURN code) { odbc::check(code, SQL_HANDLE_STMT, handle_); }
+
+    void bind(const QList<value>& values)
+    {
+        parameters_.reserve(values.size());
+        for (const value& each : values) {
+            const QByteArray bytes = each.bytes();
+            parameter& bound = parameters_.emplace_back(bytes, bytes.size());
+            const SQLSMALLINT type = each.is_bytes()    ? SQL_LONGVARBINARY
+                                     : each.is_number() ? SQL_DECIMAL
+                                                        : SQL_VARCHAR;
+            check(SQLBindParameter(handle_, SQLUSMALLINT(parameters_.size()), SQL_PARAM_INPUT,
+                                   each.is_bytes() ? SQL_C_BINARY : SQL_C_CHAR, type, bytes.size() + 1,
+                                   each.is_number() ? each.number().scale() : 0, bound.bytes.data(),
+                                   bound.length, &bound.length));
+        }
+    }
+
+    SQLSMALLINT column_count()
+    {
+        SQLSMALLINT count = 0;
+        check(SQLNumResultCols(handle_, &count));
+        return count;
+    }
+
+    result_set fetch(SQLSMALLINT columns)
+    {
+        QStringList names;
+        std::vector<SQLSMALLINT> types(columns);
+        for (SQLSMALLINT column = 0; column < columns; ++column) {
+            std::array<SQLCHAR, 256> name{};
+            check(SQLDescribeCol(handle_, column + 1, name.data(), name.size(), nullptr, &types[column],
+                                 nullptr, nullptr, nullptr));
+            names += from_windows_1252(reinterpret_cast<const char*>(name.data()));
+        }
+
+        result_set rows(names);
+        for (SQLRETURN fetched; (fetched = SQLFetch(handle_)) != SQL_NO_DATA;) {
+            check(fetched);
+            QList<value> row;
+            row.reserve(columns);
+            for (SQLSMALLINT column = 0; column < columns; ++column)
+                row += cell(column + 1, types[column]);
+            rows.append(std::move(row));
+        }
+        return rows;
+    }
+
+    value cell(SQLUSMALLINT column, SQLSMALLINT type)
+    {
+        const bool binary = type == SQL_BINARY || type == SQL_VARBINARY || type == SQL_LONGVARBINARY;
+        const std::optional<QByteArray> bytes = read(column, binary);
+        if (!bytes)
+            return {};
+        if (binary)
+            return *bytes;
+
+        const QString text = from_windows_1252(*bytes);
+        switch (type) {
+        case SQL_DECIMAL:
+        case SQL_NUMERIC:
+        case SQL_TINYINT:
+        case SQL_SMALLINT:
+        case SQL_INTEGER:
+        case SQL_BIGINT:
+        case SQL_DOUBLE: return decimal::leading(text);
+        case SQL_TYPE_DATE: return date_from_sql(text);
+        default: return text;
+        }
+    }
+
+    /// Nearly every cell fits the first read, which also tells how much is left of one that does not.
+    std::optional<QByteArray> read(SQLUSMALLINT column, bool binary)
+    {
+        const SQLSMALLINT type = binary ? SQL_C_BINARY : SQL_C_CHAR;
+        const SQLLEN terminator = binary ? 0 : 1;
+        std::array<char, 512> start;
+        const SQLLEN room = SQLLEN(start.size()) - terminator;
+
+        SQLLEN length = 0;
+        check(SQLGetData(handle_, column, type, start.data(), start.size(), &length));
+        if (length == SQL_NULL_DATA)
+            return std::nullopt;
+        QByteArray bytes(start.data(), std::min(length, room));
+        if (length > room) {
+            bytes.resize(length);
+            check(
+                SQLGetData(handle_, column, type, bytes.data() + room, length - room + terminator, &length));
+        }
+        return bytes;
+    }
+
+    SQLHSTMT handle_ = nullptr;
+    std::vector<parameter> parameters_;
+};
+
+} // namespace
+
+connection::connection(const QString& connection_text)
+{
+    SQLHDBC handle = nullptr;
+    check(SQLAllocHandle(SQL_HANDLE_DBC, environment(), &handle), SQL_HANDLE_ENV, environment());
+    handle_.reset(handle);
+    SQLSetConnectAttr(handle, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(login_timeout_seconds), 0);
+
+    QByteArray text = to_windows_1252(connection_text);
+    check(
+        SQLDriverConnect(handle, nullptr, sql_chars(text), SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT),
+        SQL_HANDLE_DBC, handle);
+
+    run("SET collation_connection = latin1_spanish_ci, time_zone = '" + time_zone() +
+        "', sql_mode = 'STRICT_ALL_TABLES,NO_ZERO_DATE,NO_ZERO_IN_DATE,ERROR_FOR_DIVISION_BY_ZERO,"
+        "NO_ENGINE_SUBSTITUTION'");
+    // A check made after taking a lock must see what the lock's last holder committed.
+    run("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED");
+}
+
+void connection::disconnect::operator()(void* handle) const
+{
+    SQLDisconnect(handle);
+    SQLFreeHandle(SQL_HANDLE_DBC, handle);
+}
+
+outcome connection::run(const QString& sql, const QList<value>& values)
+{
+    return statement(handle_.get()).run(sql, values);
+}
+
+} // namespace morvel::odbc

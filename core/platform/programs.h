@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QStringList>
+
+#include <chrono>
+#include <optional>
+
+namespace morvel {
+
+/// Runs an outside program without a shell and waits for its exit code; nothing when it could not start,
+/// crashed or ran out of time. A bare name is looked for beside this program first.
+std::optional<int> run_program(const QString& program, const QStringList& arguments,
+                               std::chrono::seconds limit = std::chrono::minutes(2));
+
+/// Hands a file to the desktop's program for its kind, without waiting. Tells the user when it cannot.
+bool open_with_desktop(const QString& path);
+
+} // namespace morvel

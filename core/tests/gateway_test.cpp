@@ -1,0 +1,91 @@
+#include "testing/database_test.h"
+
+#include <QSet>
+
+namespace morvel {
+namespace {
+
+class gateway : public database_test, protected aa_clase_base_datos_aa {};
+
+TEST_F(gateway, values_come_back_unchanged)
+{
+    const record row =
+        ejecuta_sql("SELECT ? AS t, CAST(? AS DECIMAL(18,6)) AS n, CAST(? AS DATE) AS d, ? AS e",
+                    "O'BRIEN; --Ñ€", 123456789012.345678_d, QDate(2026, 3, 5), "a😀b")
+            .first();
+    EXPECT_EQ(row.text("T"), "O'BRIEN; --Ñ€");
+    EXPECT_EQ(row.text("n"), "123456789012.345678");
+    EXPECT_EQ(row.date("d"), QDate(2026, 3, 5));
+    EXPECT_EQ(row.text("e"), "a?b");
+}
+
+TEST_F(gateway, a_large_file_comes_back_byte_for_byte)
+{
+    QByteArray bytes(5 << 20, 0);
+    for (qsizetype at = 0; at < bytes.size(); ++at)
+        bytes[at] = char(at * 7 + at / 251);
+    ASSERT_TRUE(write_file(program_path("in.pdf"), bytes));
+    ASSERT_TRUE(cargar_archivo({.Id_Registro = "A1", .Tipo = "004"}, program_path("in.pdf")));
+
+    const QString path = descargar_file("A1").value();
+    EXPECT_TRUE(path.endsWith(".pdf"));
+    EXPECT_TRUE(read_file(path) == bytes);
+    EXPECT_FALSE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther));
+    EXPECT_FALSE(descargar_file("A2"));
+}
+
+TEST_F(gateway, stations_never_draw_the_same_id)
+{
+    std::array<QStringList, 8> drawn;
+    race(drawn.size(), [&](int station) {
+        while (drawn[station].size() < 100)
+            drawn[station] += sistema::generar_indice("SEG00").value();
+        return true;
+    });
+    QSet<QString> different;
+    for (const QStringList& ids : drawn)
+        different += QSet(ids.begin(), ids.end());
+    EXPECT_EQ(different.size(), 800);
+}
+
+TEST_F(gateway, a_failure_rolls_the_transaction_back_and_stops_its_later_calls)
+{
+    {
+        transaction tx;
+        EXPECT_TRUE(insert("rhsareas_insertar", rhs_areas{.Id_Area = "900"}));
+        EXPECT_FALSE(insert("rhsareas_insertar", rhs_areas{.Id_Area = "900"}));
+        EXPECT_FALSE(insert("rhsareas_insertar", rhs_areas{.Id_Area = "901"}));
+        EXPECT_FALSE(tx.commit());
+    }
+    EXPECT_TRUE(message().contains("Duplicate"));
+    EXPECT_EQ(sql_text("SELECT COUNT(*) FROM rhs_areas WHERE Id_Area >= '900'"), "0");
+}
+
+TEST_F(gateway, the_database_reads_only_well_formed_document_texts)
+{
+    const auto read = [](const QString& text) {
+        const transaction tx;
+        const bool accepted =
+            bool(ejecuta_sql("CALL doc_leer(?, 'CV|t|f', 'DV|e|n|t DS|t', @c)", whole_text{text}));
+        return accepted
+                   ? ejecuta_sql(
+                         "SELECT GROUP_CONCAT(Tipo, '<', doc_campo(Registro, 4), '>') AS x FROM doc_lineas")
+                         .first()
+                         .text("x")
+                   : "refused";
+    };
+    document_text text;
+    text.add({"CV", "A|B\r\nC", today()}).add({"DV", 2, 1.50_d, " "}).add({"DV", 1, 3, ""});
+    EXPECT_EQ(read(text.text()), "DV< >,DV<>");
+    EXPECT_EQ(read(text.text().chopped(2)), "DV< >,DV<>");
+
+    for (const char* bad :
+         {"", "DS|x", "cv|a|2026-01-01", "CV|a|2026-13-01", "CV|a|2026-01-01\r\nDV|1|1,5|x",
+          "CV|a|2026-01-01\r\nDS|a|b", "CV|a|2026-01-01\r\n\r\nDS|a", "CV|a|2026-01-01\nDS|a"}) {
+        EXPECT_EQ(read(bad), "refused") << bad;
+        EXPECT_EQ(message(), "El texto del documento está mal formado");
+    }
+}
+
+} // namespace
+} // namespace morvel

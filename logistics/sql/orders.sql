@@ -1,0 +1,42 @@
+CREATE TABLE IF NOT EXISTS log_orden_cabecera (
+    Id_Orden        VARCHAR(15) NOT NULL,
+    Id_Local        VARCHAR(5) NOT NULL DEFAULT '',
+    Correativo      VARCHAR(10) NOT NULL DEFAULT '',
+    Tipo_Orden      VARCHAR(1) NOT NULL DEFAULT '',
+    Fec_Emision     DATE NOT NULL DEFAULT '1900-01-01',
+    Id_CondPago     VARCHAR(15) NOT NULL DEFAULT '',
+    FecAtenc        DATE NOT NULL DEFAULT '1900-01-01',
+    Id_Proveedor    VARCHAR(15) NOT NULL DEFAULT '',
+    Id_LocAtenc     VARCHAR(5) NOT NULL DEFAULT '',
+    Justifica       VARCHAR(240) NOT NULL DEFAULT '',
+    Anotacion       VARCHAR(240) NOT NULL DEFAULT '',
+    Monto_Afecto    DECIMAL(16,4) NOT NULL DEFAULT 0,
+    Monto_Impuesto  DECIMAL(16,4) NOT NULL DEFAULT 0,
+    Monto_Total     DECIMAL(16,4) NOT NULL DEFAULT 0,
+    Estado          DECIMAL(1,0) NOT NULL DEFAULT 0,
+    Id_User_Aprueba VARCHAR(5) NOT NULL DEFAULT '',
+    Fec_Aprueba     DATE NOT NULL DEFAULT '1900-01-01',
+    Hor_Aprueba     DECIMAL(4,0) NOT NULL DEFAULT 0,
+    User_Crea       VARCHAR(5) NOT NULL DEFAULT '',
+    PRIMARY KEY (Id_Orden)
+);
+
+CREATE TABLE IF NOT EXISTS log_orden_detalle (
+    Id_Registro      VARCHAR(15) NOT NULL,
+    Id_Orden         VARCHAR(15) NOT NULL DEFAULT '',
+    Id_Item          VARCHAR(5) NOT NULL DEFAULT '',
+    Adic_Descripcion VARCHAR(240) NOT NULL DEFAULT '',
+    Id_UndMedida     VARCHAR(15) NOT NULL DEFAULT '',
+    Cantidad         DECIMAL(18,6) NOT NULL DEFAULT 0,
+    Prec_Unit        DECIMAL(18,6) NOT NULL DEFAULT 0,
+    Valor_Compra     DECIMAL(16,4) NOT NULL DEFAULT 0,
+    Valor_Impuesto   DECIMAL(16,4) NOT NULL DEFAULT 0,
+    Total_Compra     DECIMAL(16,4) NOT NULL DEFAULT 0,
+    Id_DetRequer     VARCHAR(15) NOT NULL DEFAULT '',
+    Cantd_Ingreso    DECIMAL(18,6) NOT NULL DEFAULT 0,
+    Id_User          VARCHAR(5) NOT NULL DEFAULT '',
+    PRIMARY KEY (Id_Registro),
+    KEY (Id_Orden),
+    KEY (Id_DetRequer),
+    FOREIGN KEY (Id_Orden) REFERENCES log_orden_cabecera (Id_Orden)
+);

@@ -1,0 +1,34 @@
+CREATE TABLE IF NOT EXISTS cld_fichas_cabecera (
+    Id_Ficha         VARCHAR(15) NOT NULL,
+    Descripcion      VARCHAR(160) NOT NULL DEFAULT '',
+    Codigo           VARCHAR(20) NOT NULL DEFAULT '',
+    Estado           DECIMAL(1,0) NOT NULL DEFAULT 0,
+    Porc_NoAceptable DECIMAL(9,0) NOT NULL DEFAULT 0,
+    Porc_Regular     DECIMAL(9,0) NOT NULL DEFAULT 0,
+    Porc_Aceptable   DECIMAL(9,0) NOT NULL DEFAULT 0,
+    PRIMARY KEY (Id_Ficha)
+);
+
+CREATE TABLE IF NOT EXISTS cld_fichas_secciones (
+    Id_Seccion  VARCHAR(15) NOT NULL,
+    Id_Ficha    VARCHAR(15) NOT NULL DEFAULT '',
+    Descripcion VARCHAR(120) NOT NULL DEFAULT '',
+    Estado      DECIMAL(1,0) NOT NULL DEFAULT 0,
+    PRIMARY KEY (Id_Seccion),
+    KEY (Id_Ficha),
+    FOREIGN KEY (Id_Ficha) REFERENCES cld_fichas_cabecera (Id_Ficha)
+);
+
+CREATE TABLE IF NOT EXISTS cld_fichas_criterios (
+    Id_Criterio    VARCHAR(15) NOT NULL,
+    Id_Seccion     VARCHAR(15) NOT NULL DEFAULT '',
+    Tipo_Opcion    VARCHAR(1) NOT NULL DEFAULT '',
+    Valor_Cumple   DECIMAL(9,0) NOT NULL DEFAULT 0,
+    Valor_NoCumple DECIMAL(9,0) NOT NULL DEFAULT 0,
+    Descripcion    VARCHAR(240) NOT NULL DEFAULT '',
+    Evalua         DECIMAL(1,0) NOT NULL DEFAULT 0,
+    Estado         DECIMAL(1,0) NOT NULL DEFAULT 0,
+    PRIMARY KEY (Id_Criterio),
+    KEY (Id_Seccion),
+    FOREIGN KEY (Id_Seccion) REFERENCES cld_fichas_secciones (Id_Seccion)
+);

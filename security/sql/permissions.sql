@@ -1,0 +1,56 @@
+CREATE TABLE IF NOT EXISTS seg_atributos_user_cab (
+    Id_Atributo VARCHAR(15) NOT NULL,
+    Descripcion VARCHAR(240) NOT NULL DEFAULT '',
+    Req_Clave   DECIMAL(1,0) NOT NULL DEFAULT 0,
+    Explicacion VARCHAR(240) NOT NULL DEFAULT '',
+    Grupo       VARCHAR(5) NOT NULL DEFAULT '',
+    PRIMARY KEY (Id_Atributo)
+);
+
+CREATE TABLE IF NOT EXISTS seg_atributos_user_det (
+    Id_Atributo VARCHAR(15) NOT NULL,
+    Id_User     VARCHAR(5) NOT NULL,
+    PRIMARY KEY (Id_Atributo, Id_User)
+);
+
+CREATE TABLE IF NOT EXISTS prg_acciones_cargo_cab (
+    Id_Registro VARCHAR(15) NOT NULL,
+    Descripcion VARCHAR(240) NOT NULL DEFAULT '',
+    PRIMARY KEY (Id_Registro)
+);
+
+CREATE TABLE IF NOT EXISTS prg_acciones_cargo_det (
+    Id_Accion VARCHAR(15) NOT NULL,
+    Id_Cargo  VARCHAR(15) NOT NULL,
+    PRIMARY KEY (Id_Accion, Id_Cargo)
+);
+
+CREATE PROCEDURE seg_accion_x_cargo(pIdAccion VARCHAR(15), pIdCargo VARCHAR(15))
+BEGIN
+    SELECT IF(COUNT(*) > 0, '1', '0') AS Permite FROM prg_acciones_cargo_det
+     WHERE Id_Accion = pIdAccion AND Id_Cargo = pIdCargo;
+END;
+
+INSERT IGNORE INTO seg_atributos_user_cab (Id_Atributo, Descripcion, Req_Clave, Explicacion, Grupo) VALUES
+    ('001', 'APROBAR PROGRAMACIÓN DE MENÚ', 0, 'Aprobar la programación del menú de un local.', 'PRD'),
+    ('002', 'SUPERVISAR PRODUCCIÓN', 0, 'Supervisar la producción de un local.', 'PRD'),
+    ('003', 'EDITAR REQUERIMIENTOS DE OTROS', 0, 'Editar el requerimiento de compra de otra persona.', 'LOG'),
+    ('004', 'TERMINAR REQUERIMIENTOS', 0, 'Cerrar o anular un requerimiento de compra.', 'LOG'),
+    ('005', 'PROCESAR REQUERIMIENTOS', 0, 'Aprobar las cantidades de un requerimiento de compra.', 'LOG'),
+    ('006', 'ORDENAR ITEMS SIN REQUERIMIENTO', 0, 'Agregar a una orden un item que nadie ha requerido.', 'LOG'),
+    ('007', 'TERMINAR ÓRDENES DE OTROS', 0, 'Cerrar o anular la orden de compra de otro usuario.', 'LOG'),
+    ('008', 'APROBAR ÓRDENES DE COMPRA', 0, 'Aprobar una orden de compra.', 'LOG'),
+    ('009', 'APERTURAR CAJA', 0, 'Autorizar la apertura de una caja.', 'CJA'),
+    ('010', 'CERRAR CAJA', 0, 'Autorizar el cierre de una caja.', 'CJA'),
+    ('011', 'VENDER EN CAJAS DE OTROS', 0, 'Registrar ventas en la caja de otro usuario.', 'CJA'),
+    ('012', 'ANULAR VENTAS', 1, 'Autorizar la anulación de una venta.', 'CJA'),
+    ('013', 'CERRAR LIQUIDACIONES DE OTROS', 0, 'Aprobar o anular la liquidación de otro usuario.', 'OPE'),
+    ('014', 'CAMBIAR PRECIOS AL FACTURAR', 0, 'Cambiar el precio unitario de una línea del comprobante.', 'CTB');
+
+INSERT IGNORE INTO prg_acciones_cargo_cab (Id_Registro, Descripcion) VALUES
+    ('CJA01', 'APERTURAR CAJA'),
+    ('LOG01', 'REGISTRAR REQUERIMIENTOS DE COMPRA'),
+    ('LOG03', 'PROCESAR REQUERIMIENTOS DE COMPRA'),
+    ('LOG04', 'DESPACHAR A PRODUCCIÓN'),
+    ('OPE01', 'APERTURAR FONDO DE OPERACIONES'),
+    ('OPE02', 'SER RESPONSABLE DE FONDO DE OPERACIONES');

@@ -1,0 +1,52 @@
+CREATE TABLE IF NOT EXISTS seg_usuarios (
+    Id_User        VARCHAR(5) NOT NULL,
+    Id_Perfil      VARCHAR(15) NOT NULL DEFAULT '',
+    User_Nombre    VARCHAR(20) NOT NULL DEFAULT '',
+    User_Clave     VARCHAR(240) NOT NULL DEFAULT '',
+    Id_Personal    VARCHAR(15) NOT NULL DEFAULT '',
+    Super_Usuario  DECIMAL(1,0) NOT NULL DEFAULT 0,
+    Cambia_Clave   DECIMAL(1,0) NOT NULL DEFAULT 0,
+    FecClaveCaduca DATE NOT NULL DEFAULT '1900-01-01',
+    Estado         DECIMAL(1,0) NOT NULL DEFAULT 0,
+    PRIMARY KEY (Id_User),
+    UNIQUE KEY (User_Nombre),
+    KEY (Id_Perfil),
+    KEY (Id_Personal)
+);
+
+CREATE TABLE IF NOT EXISTS seg_perfiles (
+    Id_Perfil  VARCHAR(15) NOT NULL,
+    Desc_Larga VARCHAR(240) NOT NULL DEFAULT '',
+    Desc_Corta VARCHAR(240) NOT NULL DEFAULT '',
+    Anotacion  VARCHAR(240) NOT NULL DEFAULT '',
+    Estado     DECIMAL(1,0) NOT NULL DEFAULT 0,
+    PRIMARY KEY (Id_Perfil)
+);
+
+CREATE TABLE IF NOT EXISTS seg_permiso_perfil (
+    Id_Perfil VARCHAR(15) NOT NULL,
+    Id_Menu   VARCHAR(11) NOT NULL,
+    PRIMARY KEY (Id_Perfil, Id_Menu)
+);
+
+CREATE TABLE IF NOT EXISTS seg_user_local (
+    Id_User  VARCHAR(5) NOT NULL,
+    Id_Local VARCHAR(5) NOT NULL,
+    PRIMARY KEY (Id_User, Id_Local)
+);
+
+CREATE PROCEDURE seg_datos_usuario_actual(pIdUser VARCHAR(240))
+BEGIN
+    SELECT u.*, f.Desc_Larga, f.Desc_Corta, f.Anotacion, f.Estado AS EstPerfil,
+           c.Id_Contrato IS NOT NULL AS Est_Contrato,
+           TRIM(CONCAT_WS(' ', p.Nombres, p.ApePat, p.ApeMat)) AS NomApe,
+           c.Id_Contrato, a.Desc_Larga AS Area, g.Desc_Larga AS Cargo, c.Id_Area, c.Id_Cargo
+      FROM seg_usuarios u
+      LEFT JOIN seg_perfiles f ON f.Id_Perfil = u.Id_Perfil
+      LEFT JOIN rhs_personal p ON p.Id_Personal = u.Id_Personal
+      LEFT JOIN rhs_contratos c ON c.Id_Personal = p.Id_Personal AND c.Estado = 1
+      LEFT JOIN rhs_areas a ON a.Id_Area = c.Id_Area
+      LEFT JOIN rhs_cargos g ON g.Id_Cargo = c.Id_Cargo
+     WHERE u.Id_User = pIdUser
+     ORDER BY c.Id_Contrato DESC LIMIT 1;
+END;

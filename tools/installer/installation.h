@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/db/odbc.h"
+
+namespace morvel {
+
+struct company {
+    QString ruc, razon_social, direccion, ubigeo, departamento, provincia, distrito;
+};
+
+// These work on the database of `oConexion` and throw odbc::error when the server refuses something.
+
+odbc::connection open_connection();
+void create_database(odbc::connection& server, const QString& name);
+
+/// Makes the tables that are missing and renews every routine.
+void install_schema();
+/// The same, and adds the reference rows that are missing.
+/// A database without users also gets its office and its administrator, with that password.
+void install_database(const company& owner, const QString& administrator_password);
+
+} // namespace morvel

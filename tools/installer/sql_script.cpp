@@ -1,0 +1,66 @@
+#include "tools/installer/sql_script.h"
+
+#include "core/base/files.h"
+
+#include <QDirIterator>
+#include <QRegularExpression>
+
+namespace morvel {
+namespace {
+
+const QRegularExpression routine_heading(R"(^CREATE (PROCEDURE|FUNCTION) (\w+))",
+                                         QRegularExpression::CaseInsensitiveOption);
+
+auto kind_of(const QString& first_line)
+{
+    if (routine_heading.match(first_line).hasMatch())
+        return sql_statement::routine;
+    return first_line.startsWith("CREATE TABLE") ? sql_statement::table : sql_statement::other;
+}
+
+} // namespace
+
+result_set sql_statement::run(odbc::connection& connection) const
+{
+    try {
+        if (const auto heading = routine_heading.match(text); heading.hasMatch())
+            connection.run("DROP " + heading.captured(1) + " IF EXISTS " + heading.captured(2));
+        return connection.run(text).rows;
+    } catch (const odbc::error& refusal) {
+        throw odbc::error(origin + ": " + refusal.text(), refusal.code());
+    }
+}
+
+QList<sql_statement> parse_sql(const QString& script, const QString& name)
+{
+    QList<sql_statement> statements;
+    bool open = false;
+    int number = 0;
+    for (const QString& line : script.split(u'\n')) {
+        ++number;
+        if (line.trimmed().isEmpty() || line.trimmed().startsWith("--"))
+            continue;
+        if (!open)
+            statements += {kind_of(line), "", name + ':' + QString::number(number)};
+        sql_statement& statement = statements.last();
+        open = statement.kind == sql_statement::routine ? line != "END;" : !line.endsWith(u';');
+        statement.text += open ? line + '\n' : line.chopped(1);
+    }
+    return statements;
+}
+
+QList<sql_statement> embedded_sql(const QString& prefix)
+{
+    const QDir root(":/" + prefix);
+    QStringList paths;
+    for (QDirIterator files(root.path(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();)
+        paths += files.next();
+    paths.sort();
+
+    QList<sql_statement> statements;
+    for (const QString& path : paths)
+        statements += parse_sql(QString::fromUtf8(read_file(path).value()), root.relativeFilePath(path));
+    return statements;
+}
+
+} // namespace morvel

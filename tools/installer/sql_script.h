@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/db/odbc.h"
+
+namespace morvel {
+
+/// One statement of an SQL file. It ends with the line that ends in ";" or, for a routine, with "END;" alone
+/// on an unindented line.
+struct sql_statement {
+    enum { table, routine, other } kind;
+    QString text;
+    /// "pos/sql/sales.sql:120"
+    QString origin;
+
+    /// A routine replaces the one of its name. A refusal is thrown with the origin in its text.
+    result_set run(odbc::connection& connection) const;
+};
+
+QList<sql_statement> parse_sql(const QString& script, const QString& name);
+/// The statements of the files built into the program under that prefix, in the order of their paths.
+QList<sql_statement> embedded_sql(const QString& prefix);
+
+} // namespace morvel
