@@ -22,3 +22,17 @@ CREATE TABLE IF NOT EXISTS seg_bitacora (
     PRIMARY KEY (Id_Registro),
     KEY (Id_Sesion)
 );
+
+-- A session in which nothing was written comes as one row with an empty Id_Registro.
+CREATE PROCEDURE seg_bitacora_x_usuario(pIdUser VARCHAR(15))
+BEGIN
+    SELECT s.Id_Sesion, s.Fec_Inicio, s.Hor_Inicio, s.Fec_Cierre, s.Hor_Final, u.User_Nombre,
+           IFNULL(b.Id_Registro, '') AS Id_Registro, b.Fecha AS Fec_Accion, b.Hora AS Hor_Accion,
+           IFNULL(t.Descripcion, b.Id_Tabla) AS Descripcion, b.Accion, b.Id_RegTabla
+      FROM seg_sesiones s
+      JOIN seg_usuarios u ON u.Id_User = s.Id_User
+      LEFT JOIN seg_bitacora b ON b.Id_Sesion = s.Id_Sesion
+      LEFT JOIN prg_tablas t ON t.Id_Tabla = b.Id_Tabla
+     WHERE s.Id_User = pIdUser
+     ORDER BY s.Id_Sesion DESC, b.Id_Registro;
+END;

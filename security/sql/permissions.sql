@@ -31,6 +31,68 @@ BEGIN
      WHERE Id_Accion = pIdAccion AND Id_Cargo = pIdCargo;
 END;
 
+-- Each area, followed by its positions.
+CREATE PROCEDURE prg_acciones_cargo(pIdAccion VARCHAR(15))
+BEGIN
+    SELECT Descripcion, Sel, Id_Registro, CONCAT(Tipo, Id_Registro) AS Identificador, Tipo
+      FROM (SELECT Desc_Larga AS Descripcion, '0' AS Sel, Id_Area AS Id_Registro, 'A' AS Tipo,
+                   Desc_Larga AS Area, Id_Area
+              FROM rhs_areas
+            UNION ALL
+            SELECT c.Desc_Larga, IF(d.Id_Cargo IS NULL, '0', '1'), c.Id_Cargo, 'C', a.Desc_Larga, a.Id_Area
+              FROM rhs_cargos c
+              JOIN rhs_areas a ON a.Id_Area = c.Id_Area
+              LEFT JOIN prg_acciones_cargo_det d ON d.Id_Cargo = c.Id_Cargo AND d.Id_Accion = pIdAccion) filas
+     ORDER BY Area, Id_Area, Tipo, Descripcion;
+END;
+
+CREATE PROCEDURE seg_procesar_acciones_cargo(pIdAccion VARCHAR(15), pIdCargo VARCHAR(15))
+BEGIN
+    DECLARE vFilas INT;
+    DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
+    START TRANSACTION;
+    SELECT COUNT(*) INTO vFilas FROM rhs_cargos WHERE Id_Cargo = pIdCargo FOR UPDATE;
+    CALL prg_exigir(vFilas = 1, 'El cargo no existe');
+    DELETE FROM prg_acciones_cargo_det WHERE Id_Accion = pIdAccion AND Id_Cargo = pIdCargo;
+    IF ROW_COUNT() = 0 THEN
+        INSERT INTO prg_acciones_cargo_det (Id_Accion, Id_Cargo) VALUES (pIdAccion, pIdCargo);
+    END IF;
+    COMMIT;
+END;
+
+CREATE PROCEDURE seg_personal_accion_en_local(pIdLocal VARCHAR(15), pIdAccion VARCHAR(15))
+BEGIN
+    SELECT p.Id_Personal, rhs_apenom(p.ApePat, p.ApeMat, p.Nombres) AS Apenom, g.Desc_Larga AS Cargo
+      FROM rhs_contratos c
+      JOIN prg_acciones_cargo_det d ON d.Id_Cargo = c.Id_Cargo AND d.Id_Accion = pIdAccion
+      JOIN rhs_personal p ON p.Id_Personal = c.Id_Personal
+      JOIN rhs_cargos g ON g.Id_Cargo = c.Id_Cargo
+     WHERE c.Id_Local = pIdLocal AND c.Estado = 1
+     ORDER BY Apenom;
+END;
+
+CREATE PROCEDURE seg_lista_atributos_x_usuario(pIdUser VARCHAR(15))
+BEGIN
+    SELECT a.Grupo, IFNULL(g.Descripcion, a.Grupo) AS Desc_Grupo, a.Id_Atributo, a.Descripcion,
+           IF(d.Id_User IS NULL, '0', '1') AS Permitido
+      FROM seg_atributos_user_cab a
+      LEFT JOIN prg_modgrupos g ON g.Id_Grupo = a.Grupo
+      LEFT JOIN seg_atributos_user_det d ON d.Id_Atributo = a.Id_Atributo AND d.Id_User = pIdUser
+     ORDER BY Desc_Grupo, a.Descripcion;
+END;
+
+CREATE PROCEDURE seg_procesar_atrib_user(pIdAtributo VARCHAR(15), pIdUser VARCHAR(15))
+BEGIN
+    DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
+    START TRANSACTION;
+    CALL seg_bloquear_usuario(pIdUser);
+    DELETE FROM seg_atributos_user_det WHERE Id_Atributo = pIdAtributo AND Id_User = pIdUser;
+    IF ROW_COUNT() = 0 THEN
+        INSERT INTO seg_atributos_user_det (Id_Atributo, Id_User) VALUES (pIdAtributo, pIdUser);
+    END IF;
+    COMMIT;
+END;
+
 INSERT IGNORE INTO seg_atributos_user_cab (Id_Atributo, Descripcion, Req_Clave, Explicacion, Grupo) VALUES
     ('001', 'APROBAR PROGRAMACIÓN DE MENÚ', 0, 'Aprobar la programación del menú de un local.', 'PRD'),
     ('002', 'SUPERVISAR PRODUCCIÓN', 0, 'Supervisar la producción de un local.', 'PRD'),

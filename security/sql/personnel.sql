@@ -88,6 +88,70 @@ CREATE TABLE IF NOT EXISTS rhs_epssalud (
     PRIMARY KEY (Id_EpsSalud)
 );
 
+-- A person's name as lists show it, surnames first; empty for nobody.
+CREATE FUNCTION rhs_apenom(pApePat VARCHAR(40), pApeMat VARCHAR(40), pNombres VARCHAR(45)) RETURNS VARCHAR(130)
+    DETERMINISTIC NO SQL
+BEGIN
+    RETURN CONCAT_WS(', ', NULLIF(TRIM(CONCAT_WS(' ', pApePat, pApeMat)), ''), pNombres);
+END;
+
+CREATE PROCEDURE rhs_listado_personal()
+BEGIN
+    SELECT p.Id_Personal, d.Desc_Corta AS Documento, p.NumDoc, rhs_apenom(p.ApePat, p.ApeMat, p.Nombres) AS Apenom,
+           EXISTS (SELECT 1 FROM rhs_contratos c WHERE c.Id_Personal = p.Id_Personal AND c.Estado = 1) AS Activo
+      FROM rhs_personal p LEFT JOIN gen_docidentidad d ON d.Id_DocIdentidad = p.Id_DocIdentf
+     ORDER BY Apenom;
+END;
+
+CREATE PROCEDURE rhs_personal_x_cargo(pIdCargo VARCHAR(15))
+BEGIN
+    SELECT rhs_apenom(ApePat, ApeMat, Nombres) AS Apenom, Id_Personal FROM rhs_personal
+     WHERE Id_Personal IN (SELECT Id_Personal FROM rhs_contratos WHERE Id_Cargo = pIdCargo AND Estado = 1)
+     ORDER BY Apenom;
+END;
+
+CREATE PROCEDURE rhs_contratos_x_personal(pIdPersonal VARCHAR(15))
+BEGIN
+    SELECT c.Id_Contrato, l.Desc_Larga AS Sucursal, a.Desc_Larga AS Area, g.Desc_Larga AS Cargo,
+           c.Fec_Inicio, c.Fec_Final, c.SinFIn, c.Estado
+      FROM rhs_contratos c
+      LEFT JOIN gen_locales l ON l.Id_Local = c.Id_Local
+      LEFT JOIN rhs_areas a ON a.Id_Area = c.Id_Area
+      LEFT JOIN rhs_cargos g ON g.Id_Cargo = c.Id_Cargo
+     WHERE c.Id_Personal = pIdPersonal
+     ORDER BY c.Id_Contrato DESC;
+END;
+
+-- A contract holds through its last day. An open-ended one carries the empty date, which is no end.
+CREATE PROCEDURE rhs_actualizar_fin_contratos()
+BEGIN
+    UPDATE rhs_contratos SET Estado = 0, Id_MotBaja = IFNULL(prg_parametro('RHS01'), '')
+     WHERE Estado = 1 AND SinFIn = 0 AND Fec_Final < CURDATE();
+END;
+
+-- Area and position are those of the active contract, or else of the last one. A person without documents
+-- comes as one row with an empty Id_Registro.
+CREATE PROCEDURE rhs_docanexos_x_personal(pIdPersonal VARCHAR(15))
+BEGIN
+    SELECT p.Id_Personal, rhs_apenom(p.ApePat, p.ApeMat, p.Nombres) AS NomPersonal,
+           a.Desc_Larga AS Area, g.Desc_Larga AS Cargo, d.Id_Documento AS IdRegDocumento, t.Desc_Larga AS Documento,
+           IFNULL(d.Id_Registro, '') AS Id_Registro, d.CodDocumento, d.Fec_Emision, d.Fec_Vencim,
+           CASE WHEN d.Estado = 0 THEN 'RENOVADO'
+                WHEN d.Vencimiento = 1 AND d.Fec_Vencim < CURDATE() THEN 'VENCIDO'
+                ELSE 'VIGENTE' END AS Desc_Estado,
+           IFNULL((SELECT MAX(f.Id_Registro) FROM gen_archivos f
+                    WHERE f.Id_Vinculo = d.Id_Registro AND f.Tipo_Vinculo = 'GEN03'), REPEAT('X', 15)) AS Archivo
+      FROM rhs_personal p
+      LEFT JOIN rhs_contratos c ON c.Id_Contrato = (SELECT Id_Contrato FROM rhs_contratos WHERE Id_Personal = pIdPersonal
+                                                     ORDER BY Estado DESC, Id_Contrato DESC LIMIT 1)
+      LEFT JOIN rhs_areas a ON a.Id_Area = c.Id_Area
+      LEFT JOIN rhs_cargos g ON g.Id_Cargo = c.Id_Cargo
+      LEFT JOIN rhs_doc_adjuntos d ON d.Id_Personal = p.Id_Personal
+      LEFT JOIN gen_tcomunes t ON t.Id_Registro = d.Id_Documento
+     WHERE p.Id_Personal = pIdPersonal
+     ORDER BY d.Id_Documento, d.Fec_Vencim DESC;
+END;
+
 -- The positions of area 000 are offered under every area.
 INSERT IGNORE INTO rhs_areas (Id_Area, Desc_Larga, Desc_Corta, Estado) VALUES
     ('000', 'GENERAL', 'GENERAL', 1),

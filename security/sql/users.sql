@@ -50,3 +50,52 @@ BEGIN
      WHERE u.Id_User = pIdUser
      ORDER BY c.Id_Contrato DESC LIMIT 1;
 END;
+
+CREATE PROCEDURE seg_usuarios_x_perfiles(pIdPerfil VARCHAR(15))
+BEGIN
+    SELECT u.User_Nombre, rhs_apenom(p.ApePat, p.ApeMat, p.Nombres) AS NomPersonal, u.Id_User, u.Id_Personal
+      FROM seg_usuarios u LEFT JOIN rhs_personal p ON p.Id_Personal = u.Id_Personal
+     WHERE u.Id_Perfil = pIdPerfil
+     ORDER BY u.User_Nombre;
+END;
+
+CREATE PROCEDURE seg_personal_sin_usuario_vinculado()
+BEGIN
+    SELECT rhs_apenom(ApePat, ApeMat, Nombres) AS ApeNom, Id_Personal FROM rhs_personal p
+     WHERE NOT EXISTS (SELECT 1 FROM seg_usuarios u WHERE u.Id_Personal = p.Id_Personal)
+     ORDER BY ApeNom;
+END;
+
+CREATE PROCEDURE seg_locales_x_usuario(pIdUser VARCHAR(15))
+BEGIN
+    SELECT l.Desc_Larga, l.Id_Local FROM seg_user_local a JOIN gen_locales l ON l.Id_Local = a.Id_Local
+     WHERE a.Id_User = pIdUser AND l.Estado = 1
+     ORDER BY l.Desc_Larga;
+END;
+
+CREATE PROCEDURE seg_acceso_local_x_usuario(pIdUser VARCHAR(15))
+BEGIN
+    SELECT l.Id_Local, l.Desc_Larga AS Desc_Local, IF(a.Id_User IS NULL, '0', '1') AS Acceso
+      FROM gen_locales l LEFT JOIN seg_user_local a ON a.Id_Local = l.Id_Local AND a.Id_User = pIdUser
+     ORDER BY l.Id_Local;
+END;
+
+-- A right that is absent has no row to lock, so the procedures that switch one queue on its holder's row.
+CREATE PROCEDURE seg_bloquear_usuario(pIdUser VARCHAR(15))
+BEGIN
+    DECLARE vFilas INT;
+    SELECT COUNT(*) INTO vFilas FROM seg_usuarios WHERE Id_User = pIdUser FOR UPDATE;
+    CALL prg_exigir(vFilas = 1, 'El usuario no existe');
+END;
+
+CREATE PROCEDURE seg_procesa_acceso_local(pIdLocal VARCHAR(15), pIdUser VARCHAR(15))
+BEGIN
+    DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
+    START TRANSACTION;
+    CALL seg_bloquear_usuario(pIdUser);
+    DELETE FROM seg_user_local WHERE Id_User = pIdUser AND Id_Local = pIdLocal;
+    IF ROW_COUNT() = 0 THEN
+        INSERT INTO seg_user_local (Id_User, Id_Local) VALUES (pIdUser, pIdLocal);
+    END IF;
+    COMMIT;
+END;
