@@ -1,3 +1,5 @@
+#include "core/ui/look.h"
+
 #include <QApplication>
 
 #include <gmock/gmock.h>
@@ -10,5 +12,7 @@ int main(int argc, char** argv)
     qputenv("CUPS_SERVER", "/dev/null/no-print-server");
     qputenv("FP_DRIVERS_WHITELIST", "virtual_image");
     const QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    morvel::apply_look();
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,165 @@
+#include "core/ui/periods.h"
+#include "security/screens/code_lookups.h"
+#include "testing/screen_test.h"
+
+namespace morvel {
+namespace {
+
+using testing::ElementsAre;
+
+struct entered {
+    QString local = "LC002", banco, id_doc, numero, ruta, nota, nombre = "Un nombre que ya es largo";
+    decimal monto;
+    QDate fecha;
+    int hora = 0;
+    int leaves = 0, clicks = 0;
+} data;
+
+class sample_screen : public frm_base {
+public:
+    explicit sample_screen(entered& data)
+    {
+        const auto refuse_x = [&data] {
+            ++data.leaves;
+            return data.nombre != "X" || refuse("No vale");
+        };
+        set_layout(form{
+            {"Nombre", text(data.nombre).max(10).on_leave(refuse_x)},
+            {"Monto", amount(data.monto, "9,999.99"), "Fecha", date(data.fecha), "Hora", time(data.hora)},
+            {"Nota", memo(data.nota).max(5)},
+            {"Local", make<cnttabla>(sites("C")).bind(data.local)},
+            {"Banco", make<cnttabsnt>("SNT15").bind(data.banco)},
+            {"Documento", make<cntdocidentidad>("J").bind(data.id_doc, data.numero)},
+            {"Archivo", make<cntselfile>("4").bind(data.ruta)},
+            buttons({button("&Seguir", "", [&data] { ++data.clicks; })})});
+    }
+};
+
+class controls : public screen_test {
+protected:
+    void open()
+    {
+        data = {};
+        user.start([] { show_modal<sample_screen>(data); });
+    }
+};
+
+TEST_F(controls, boxes_take_only_what_their_kind_allows)
+{
+    open();
+    EXPECT_EQ(user.shown("Nombre"), data.nombre);
+    user.enter("Monto", "-12345.678");
+    EXPECT_EQ(data.monto, 1234.67_d);
+    EXPECT_EQ(user.shown("Monto"), "1,234.67");
+
+    user.keys("31022026\n");
+    EXPECT_EQ(user.message(), "La fecha no es válida");
+    user.enter("Fecha", "5/3/2026");
+    EXPECT_EQ(user.shown("Fecha"), "05/03/2026");
+
+    user.keys("2400\n");
+    EXPECT_EQ(user.message(), "Hora fuera de rango (00:00 - 23:59).");
+    EXPECT_EQ(user.shown("Hora"), "00:00");
+    user.enter("Hora", "2359");
+    user.keys(" abcdefg\n");
+    EXPECT_EQ(std::tuple(data.fecha, data.hora, data.nota), std::tuple(QDate(2026, 3, 5), 1439, "ABCD"));
+}
+
+TEST_F(controls, a_refused_box_says_so_once_and_stops_the_button_however_it_is_pressed)
+{
+    open();
+    user.type("Nombre", "x");
+    for (const auto& leave :
+         std::array<std::function<void()>, 3>{[&] { user.key(Qt::Key_Tab); }, [&] { user.press("Seguir"); },
+                                              [&] { user.key(Qt::Key_S, Qt::AltModifier); }}) {
+        leave();
+        EXPECT_EQ(user.message(), "No vale");
+        EXPECT_EQ(user.focused(), "Nombre");
+    }
+    EXPECT_EQ(std::pair(data.leaves, data.clicks), std::pair(3, 0));
+
+    user.type("Nombre", "y");
+    user.press("Seguir");
+    EXPECT_EQ(std::pair(data.leaves, data.clicks), std::pair(4, 1));
+}
+
+TEST_F(controls, lookups_offer_active_rows_filter_them_and_empty_when_cancelled)
+{
+    sql("UPDATE gen_locales SET Estado = 0 WHERE Id_Local = 'LC002'");
+    open();
+    EXPECT_EQ(user.shown("Local"), "COMEDOR PLANTA LURÍN");
+    user.search("Local");
+    EXPECT_THAT(user.rows(), ElementsAre("COMEDOR PLANTA ATE"));
+    user.close();
+    EXPECT_EQ(data.local + user.shown("Local"), "");
+
+    user.search("Banco");
+    user.keys("b_nco%naci");
+    EXPECT_THAT(user.rows(), ElementsAre("BANCO DE LA NACIÓN"));
+    user.keys("\n\n");
+    EXPECT_EQ(data.banco, "15005");
+
+    user.pick("Documento", "CONTRIBUYENTES");
+    user.keys("2060000001\n");
+    EXPECT_EQ(user.focused(), "Número de Documento");
+    user.enter("Número de Documento", "206000000139");
+    EXPECT_EQ(data.id_doc + ' ' + data.numero, "002 20600000013");
+
+    ASSERT_TRUE(write_file(program_path("a.pdf"), "x"));
+    user.search("Archivo");
+    user.choose_file(program_path("a.pdf"));
+    EXPECT_EQ(data.ruta, program_path("a.pdf"));
+}
+
+TEST_F(controls, the_option_dialog_answers_typed_values_and_never_opens_empty)
+{
+    sql("INSERT INTO prg_opcsistema_det VALUES ('00109', '001', 'Fecha', 'F', '31/12/2026')");
+    value chosen;
+    user.start([&] { chosen = sistema::selec_opcion("001"); });
+    user.close();
+    user.press("Fecha");
+    EXPECT_EQ(chosen.date(), QDate(2026, 12, 31));
+
+    user.start([&] { chosen = sistema::selec_opcion("999"); });
+    EXPECT_EQ(chosen, "X");
+}
+
+TEST_F(controls, the_day_strip_starts_today_and_follows_the_period)
+{
+    struct day_screen : frm_base {
+        explicit day_screen(QStringList& days)
+        {
+            set_layout(strip.on_day([&days](const QString& id) { days += id; }));
+            strip.cargar_mes();
+        }
+        cntseldias strip;
+    };
+    QStringList days;
+    user.start([&] { show_modal<day_screen>(days); });
+    user.pick("Periodo", "FEBRERO 2021");
+    user.press("28");
+    EXPECT_FALSE(user.has("29"));
+    EXPECT_EQ(user.shown("Fecha"), "DOMINGO, 28 DE FEBRERO DEL 2021");
+    EXPECT_THAT(days, ElementsAre(day_id(today()), "20210201", "20210228"));
+}
+
+TEST_F(controls, a_date_range_must_lie_within_its_bounds)
+{
+    std::optional<date_range> range;
+    user.start([&] { range = show_modal<frm_setperiodo>("MOVIMIENTOS", QDate(2021, 1, 10)); });
+    for (const auto& [desde, hasta, message] :
+         {std::tuple{"", "", "Ingrese fecha de inicio de periodo"},
+          {"02012021", "01012021", "Error de fechas"},
+          {"09012021", "11012021", "Fecha de Incio de Periodo fuera del rango permitido"},
+          {"10012021", "01012999", "Fecha de Fin de Periodo fuera del rango permitido"}}) {
+        user.type("Inicio del Periodo", desde);
+        user.type("Fin del Periodo", hasta);
+        EXPECT_EQ(press_and_read("Imprimir"), message);
+    }
+    user.tick("Maximo Permitido");
+    user.press("Imprimir");
+    EXPECT_EQ(std::pair(range->desde, range->hasta), std::pair(QDate(2021, 1, 10), today()));
+}
+
+} // namespace
+} // namespace morvel

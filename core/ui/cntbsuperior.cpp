@@ -1,0 +1,66 @@
+#include "core/ui/cntbsuperior.h"
+
+#include <QTime>
+
+namespace morvel {
+namespace {
+
+constexpr int most_buttons = 99;
+
+part panel(const QString& name, const QString& picture, const QString& text)
+{
+    etiqueta& content = (new etiqueta(text))->named(name);
+    content.setContentsMargins(0, 0, 22, 0);
+    return hbox{*new imagen(picture, {24, 24}), content};
+}
+
+part btnbarra(const record& option, const command_runner& run)
+{
+    const QString icono = option.text("Icono"), comando = option.text("Comando");
+    auto* button = new btnimg(icono.isEmpty() ? "IconSistema.ico" : icono,
+                              plain_prompt(option.text("Texto_Mostrar")), 31);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button->on_click([run, comando, acceso = option.integer("Acceso")] {
+        if (!comando.isEmpty() && (acceso != 0 || refuse("El usuario actual no tiene acceso a esta opción")))
+            run(comando);
+    });
+}
+
+} // namespace
+
+cntbsuperior::cntbsuperior(const command_runner& run)
+{
+    const bool nube = oConexion.conexion() == cnxmysql::server::nube;
+    const hbox panels{
+        panel("Usuario", "barra_user.png", oUser.User_Nombre + '\n' + oUser.Desc_Larga),
+        panel("Sesión", "barra_sesion.png", "Id. Sesión\n" + oSesion.Id_Sesion),
+        panel("Local", "barra_local.png",
+              at_office() ? oLoc.Desc_Larga : oLoc.Id_Local + '\n' + oLoc.Desc_Larga),
+        panel("Base", "barra_bdatos.png",
+              oConexion.in_use().servidor + (nube ? "\nBASE DATOS NUBE" : "\nBASE DE DATOS LOCAL")),
+        spring(),
+        *new imagen("barra_reloj.png", {24, 24}),
+        vbox{LbReloj.heading(), LbFecha.note()}};
+
+    QList<part> shortcuts;
+    for (const record& option : mensistema::barra_superior())
+        if (shortcuts.size() < most_buttons)
+            shortcuts += btnbarra(option, run);
+
+    setObjectName("cntBarra");
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet("#cntBarra { background: #e3eef0; border-bottom: 1px solid #b5c1c4; }");
+    vbox{panels, hbox(shortcuts << spring())}.fill(*this, 8);
+
+    show_time();
+    Crono1.callOnTimeout([this] { show_time(); });
+    Crono1.start(500);
+}
+
+void cntbsuperior::show_time()
+{
+    LbReloj.setText(QTime::currentTime().toString("HH:mm:ss"));
+    LbFecha.setText(date_in_words(today()));
+}
+
+} // namespace morvel

@@ -1,0 +1,151 @@
+#include "core/ui/control.h"
+
+#include "core/system/sistema.h"
+#include "core/ui/entry_order.h"
+
+#include <QMap>
+#include <QTimer>
+
+namespace morvel {
+namespace {
+
+QList<control_base*> conditioned;
+/// The box that a click took the focus from, until its leave handlers have run.
+control_base* just_left = nullptr;
+
+QList<control_base*> controls_in(QWidget& container)
+{
+    QList<control_base*> found;
+    for (QWidget* child : container.findChildren<QWidget*>())
+        if (auto* control = dynamic_cast<control_base*>(child);
+            control && child->window() == container.window())
+            found += control;
+    return found;
+}
+
+} // namespace
+
+control_base::~control_base()
+{
+    conditioned.removeAll(this);
+    if (just_left == this)
+        just_left = nullptr;
+}
+
+void control_base::focus()
+{
+    // What the running handler did may be what enables this control.
+    if (widget_.window()->isVisible())
+        apply_conditions(widget_.window());
+    focus_first(widget_);
+}
+
+void control_base::object_to(const QString& message)
+{
+    focus();
+    mensaje(message);
+}
+
+void control_base::add_check(condition holds, const QString& message)
+{
+    static int stated = 0;
+    checks_.push_back({++stated, std::move(holds), message});
+}
+
+void control_base::set_enabled_condition(condition enabled)
+{
+    enabled_ = std::move(enabled);
+    conditioned += this;
+}
+
+void control_base::set_visible_condition(condition visible)
+{
+    // Windows keep their size, so a hidden control keeps its place.
+    QSizePolicy policy = widget_.sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget_.setSizePolicy(policy);
+    visible_ = std::move(visible);
+    conditioned += this;
+}
+
+void control_base::set_chars(int count)
+{
+    constexpr int frame = 18;
+    widget_.setFixedWidth(widget_.fontMetrics().horizontalAdvance(u'0') * count * 9 / 8 + frame);
+    QSizePolicy policy = widget_.sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Fixed);
+    widget_.setSizePolicy(policy);
+}
+
+void control_base::apply_conditions(const QWidget* window)
+{
+    for (control_base* each : QList(conditioned)) {
+        const QWidget* owner = each->widget_.window();
+        if (window ? owner != window : !owner->isVisible())
+            continue;
+        if (each->enabled_)
+            each->widget_.setEnabled(each->enabled_());
+        if (each->visible_)
+            each->widget_.setVisible(each->visible_());
+    }
+}
+
+bool control_base::run_checks(QWidget& inside)
+{
+    QMap<int, std::pair<control_base*, stated_check>> in_order;
+    for (control_base* control : controls_in(inside))
+        for (const stated_check& check : control->checks_)
+            in_order[check.order] = {control, check};
+
+    for (const auto& [control, check] : std::as_const(in_order)) {
+        if (!check.holds()) {
+            control->object_to(check.message);
+            return false;
+        }
+    }
+    return true;
+}
+
+void control_base::show_bound(QWidget& inside)
+{
+    for (control_base* control : controls_in(inside))
+        control->reload();
+}
+
+bool control_base::leave_current(QWidget& window)
+{
+    control_base* current = just_left ? just_left : dynamic_cast<control_base*>(window.focusWidget());
+    return !current || current->leave();
+}
+
+void control_base::left_by_mouse()
+{
+    if (leave_handlers_.empty())
+        return;
+    // Not from inside the focus change: a message opened there would leave the click half delivered.
+    just_left = this;
+    QTimer::singleShot(0, &widget_, [this] {
+        if (just_left == this)
+            leave();
+    });
+}
+
+bool control_base::leave()
+{
+    just_left = nullptr;
+    if (leaving_ || leave_handlers_.empty() || !takes_entry(widget_) || !widget_.isVisible())
+        return true;
+
+    leaving_ = true;
+    bool allowed = false;
+    run_handler([&] {
+        allowed =
+            std::ranges::all_of(leave_handlers_, [](const condition& may_leave) { return may_leave(); });
+    });
+    leaving_ = false;
+    if (!allowed)
+        focus();
+    return allowed;
+}
+
+} // namespace morvel

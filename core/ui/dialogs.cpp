@@ -1,0 +1,118 @@
+#include "core/ui/dialogs.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QProgressBar>
+
+namespace morvel {
+namespace {
+
+constexpr int message_width = 400;
+constexpr int most_option_buttons = 10;
+
+QWidget* working_window()
+{
+    QWidget* active = QApplication::activeWindow();
+    return active && active->isVisible() && !QApplication::activeModalWidget() ? active : current_window();
+}
+
+/// Drawn over the window that works, and not as one of its own, so that it never covers a message.
+class progress_panel : public progress_note {
+public:
+    progress_panel() : panel_(working_window())
+    {
+        panel_.setObjectName("progress");
+        bar_.setTextVisible(false);
+        vbox{text_.wrapped(300), bar_}.fill(panel_, 16);
+    }
+
+    void show(const QString& text, qsizetype done, qsizetype total) override
+    {
+        constexpr int repaint_interval_ms = 50;
+        if (painted_.isValid() && painted_.elapsed() < repaint_interval_ms)
+            return;
+        text_.setText(text);
+        bar_.setVisible(total > 0);
+        bar_.setRange(0, int(total));
+        bar_.setValue(int(done));
+        panel_.adjustSize();
+        if (const QWidget* owner = panel_.parentWidget())
+            panel_.move(owner->rect().center() - panel_.rect().center());
+        panel_.show();
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        painted_.start();
+    }
+
+private:
+    QFrame panel_;
+    etiqueta text_;
+    QProgressBar bar_;
+    QElapsedTimer painted_;
+};
+
+} // namespace
+
+frm_mensaje::frm_mensaje(const QString& texto, const QString& tipo, const QString& title,
+                         const QString& picture)
+    : modal_form(title), texto_(texto.trimmed().replace("\r\n", "\n").replace(u'\r', u'\n'))
+{
+    const auto answering = [this](const QString& caption, const QString& answer) -> part {
+        return button(caption, "", [this, answer] { finish(answer); }).chars(9);
+    };
+    QList<part> answers{spring(), tipo == "M" ? answering("&Aceptar", "A") : answering("&Si", "S")};
+    if (tipo == "P")
+        answers += answering("&No", "N");
+    if (tipo != "M")
+        remove_close_box();
+
+    texto_.wrapped(message_width).setMinimumHeight(texto_.heightForWidth(message_width));
+    set_layout(vbox{hbox{make<imagen>(picture, QSize(56, 56)), texto_}, hbox(answers)});
+}
+
+bool frm_opciones::prepare()
+{
+    const result_set rows = sistema::set_opciones(id_opcion_);
+    QList<part> btnopc;
+    for (const record& row : rows) {
+        const value valor = value::typed(row.text("Tipo_Retorno"), row.text("Valor_Devolver"));
+        btnopc += button(row.text("Texto_Boton"), "", [this, valor] { finish(valor); });
+        if (btnopc.size() == most_option_buttons)
+            break;
+    }
+    setWindowTitle(rows.first().text("Titulo_Ventana"));
+    remove_close_box();
+    set_layout(vbox{label(rows.first().text("Mensaje")).heading().wrapped(message_width), tiles(2, btnopc)});
+    return !rows.empty();
+}
+
+std::optional<QString> choose_file(const QString& prompt, const QString& extension,
+                                   const QString& button_caption)
+{
+    QFileDialog dialog(current_window(), prompt, {},
+                       QString("%1 (*.%2 *.%1)").arg(extension.toUpper(), extension));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setLabelText(QFileDialog::Accept, button_caption);
+    return dialog.exec() ? std::optional(dialog.selectedFiles().value(0)) : std::nullopt;
+}
+
+void desktop_interface::inform(const QString& text) { show_modal<frm_mensaje>(text, "M"); }
+
+bool desktop_interface::ask(const QString& question) { return show_modal<frm_mensaje>(question, "P") == "S"; }
+
+void desktop_interface::report_failure(const QString& text)
+{
+    show_modal<frm_mensaje>(text, "M", "Error", "dialog-warning");
+}
+
+bool desktop_interface::ask_to_retry(const QString& title, const QString& question)
+{
+    return show_modal<frm_mensaje>(question, "P", title, "dialog-question") == "S";
+}
+
+std::unique_ptr<progress_note> desktop_interface::start_progress()
+{
+    return std::make_unique<progress_panel>();
+}
+
+} // namespace morvel

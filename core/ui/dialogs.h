@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/ui/frm_base.h"
+
+namespace morvel {
+
+/// The message box; screens reach it through mensaje() and pregunta(). Type "M" has "Aceptar" and answers
+/// "A", "P" has "Si" and "No" and answers "S" or "N", and "S" has "Si" alone.
+class frm_mensaje : public modal_form<> {
+public:
+    frm_mensaje(const QString& texto, const QString& tipo, const QString& title = "Morvel 5.0  Tesral",
+                const QString& picture = "iconsistema.ico");
+
+    QString texto() const { return texto_.text(); }
+
+private:
+    etiqueta texto_;
+};
+
+/// A question whose buttons are rows of the database; screens reach it through sistema::selec_opcion().
+class frm_opciones : public modal_form<value> {
+public:
+    explicit frm_opciones(const QString& id_opcion) : id_opcion_(id_opcion) {}
+
+private:
+    bool prepare() override;
+
+    QString id_opcion_;
+};
+
+/// The path of an existing file with that extension, chosen by the user.
+std::optional<QString> choose_file(const QString& prompt, const QString& extension,
+                                   const QString& button_caption);
+
+/// Reaches the user through the program's own dialogs.
+class desktop_interface : public user_interface {
+    void inform(const QString& text) override;
+    bool ask(const QString& question) override;
+    void report_failure(const QString& text) override;
+    bool ask_to_retry(const QString& title, const QString& question) override;
+    std::unique_ptr<progress_note> start_progress() override;
+};
+
+} // namespace morvel

@@ -1,0 +1,137 @@
+#include "core/ui/frm_base.h"
+
+#include "core/system/services.h"
+#include "core/ui/entry_order.h"
+#include "core/ui/pictures.h"
+
+#include <QApplication>
+#include <QLayout>
+#include <QPointer>
+
+namespace morvel {
+namespace {
+
+/// What is left of a 1366×768 screen beside the window's frame and the desktop's panel.
+constexpr QSize largest_window(1340, 700);
+
+QPointer<QWidget> main_window;
+
+} // namespace
+
+void set_main_window(QWidget* window) { main_window = window; }
+
+QWidget* current_window()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal ? modal : main_window.data();
+}
+
+frm_base::frm_base(const QString& caption) : QDialog(current_window())
+{
+    setWindowTitle(caption);
+    setWindowIcon(load_icon("iconsistema.ico"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // A click beside the controls, or on a disabled one, then leaves the current box like any other click.
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+bool frm_base::present(Qt::WindowModality modality)
+{
+    transaction::abandon();
+    if (!prepare())
+        return false;
+    control_base::apply_conditions(this);
+    fit();
+    if (!focusWidget() || !takes_entry(*focusWidget()))
+        focus_first(*this);
+
+    setWindowModality(modality);
+    if (modality == Qt::NonModal)
+        show();
+    else
+        exec();
+    return true;
+}
+
+void frm_base::fit()
+{
+    ensurePolished();
+    if (!layout())
+        return;
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    layout()->activate();
+    setFixedSize(sizeHint().boundedTo(largest_window).expandedTo(minimumSizeHint()));
+}
+
+void frm_base::done(int result)
+{
+    const bool was_modal = isModal() && isVisible();
+    QDialog::done(result);
+    if (was_modal && lProduccion)
+        services.rebuild_menu();
+}
+
+void frm_base::reject()
+{
+    run_handler([this] {
+        if (may_close())
+            QDialog::reject();
+    });
+}
+
+void frm_base::remove_close_box()
+{
+    closable_ = false;
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+}
+
+void frm_base::bitacora(const QString& id_registro)
+{
+    if (id_tabla.isEmpty())
+        return;
+    seg_bitacora row = sistema::audit_row(id_tabla, accion, id_registro);
+    if (const auto id = sistema::generar_indice_local("SEG00")) {
+        row.Id_Registro = *id;
+        services.bitacora_insertar(row);
+    }
+}
+
+txt& frm_base::shown(const QString& content)
+{
+    txt& box = make<txt>().read_only();
+    box.set_value(content);
+    return box;
+}
+
+btn& frm_base::button(const QString& caption, const QString& picture, std::function<void()> action)
+{
+    return make<btn>(caption, picture).on_click(std::move(action));
+}
+
+btn& frm_base::row_button(const QString& caption, const QString& picture, const grd& grid,
+                          grd::row_handler action)
+{
+    return button(caption, picture, [&grid, action] {
+        if (const record row = grid.current())
+            action(row);
+    });
+}
+
+bool frm_base::focusNextPrevChild(bool forward)
+{
+    const QWidget* from = focusWidget();
+    // A leave handler may itself have sent the focus somewhere.
+    if (control_base::leave_current(*this) && focusWidget() == from)
+        focus_neighbour(*this, forward);
+    return true;
+}
+
+void frm_base::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        focusNextPrevChild(true);
+    else
+        QDialog::keyPressEvent(event);
+}
+
+} // namespace morvel

@@ -1,0 +1,168 @@
+#include "core/ui/layout.h"
+
+#include "core/ui/buttons.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QScrollArea>
+
+namespace morvel {
+namespace {
+
+constexpr int gap = 7;
+
+QWidget* first_widget(QLayout& layout)
+{
+    for (int at = 0; QLayoutItem* item = layout.itemAt(at); ++at)
+        if (QWidget* found = item->layout() ? first_widget(*item->layout()) : item->widget())
+            return found;
+    return nullptr;
+}
+
+QGridLayout* new_grid()
+{
+    auto* grid = new QGridLayout;
+    grid->setSpacing(gap);
+    grid->setHorizontalSpacing(10);
+    return grid;
+}
+
+} // namespace
+
+part part::grown(int share) const
+{
+    part bigger = *this;
+    bigger.share_ = share;
+    return bigger;
+}
+
+void part::fill(QWidget& container, int margin) const
+{
+    QLayout* layout = layout_ ? layout_ : box(Qt::Vertical, {*this}).layout_;
+    layout->setContentsMargins(margin, margin, margin, margin);
+    container.setLayout(layout);
+}
+
+void part::name(const QString& label) const
+{
+    QWidget* first = layout_ ? first_widget(*layout_) : widget_;
+    if (first && first->accessibleName().isEmpty())
+        first->setAccessibleName(label.trimmed());
+}
+
+part part::box(Qt::Orientation direction, const QList<part>& parts)
+{
+    auto* layout =
+        new QBoxLayout(direction == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    layout->setSpacing(gap);
+    for (const part& each : parts) {
+        if (each.widget_)
+            layout->addWidget(each.widget_, each.share_);
+        else if (each.layout_)
+            layout->addLayout(each.layout_, each.share_);
+        else
+            layout->addStretch(each.share_);
+    }
+    // Room that no control wants goes to the end, instead of spreading the controls apart.
+    const auto takes_room = [](const part& each) {
+        return each.share_ > 0 || qobject_cast<QGroupBox*>(each.widget_);
+    };
+    if (std::ranges::none_of(parts, takes_room) && parts.size() > 1)
+        layout->setAlignment(direction == Qt::Horizontal ? Qt::AlignLeft : Qt::AlignTop);
+    return part(layout);
+}
+
+form::form(std::initializer_list<line> lines) : part(new_grid())
+{
+    auto* grid = static_cast<QGridLayout*>(layout_);
+    int columns = 2;
+    for (const line& each : lines)
+        columns = std::max(columns, 2 * int(each.pairs.size()));
+
+    int row = 0;
+    for (const line& each : lines) {
+        for (int at = 0; at < each.pairs.size(); ++at) {
+            const auto& [label, content] = each.pairs[at];
+            const int column = label ? 2 * at + 1 : 0;
+            const int span = at + 1 == each.pairs.size() ? columns - column : 1;
+            if (label && !label->isEmpty()) {
+                auto* caption = new etiqueta(*label);
+                caption->setFixedHeight(26);
+                grid->addWidget(caption, row, column - 1, Qt::AlignTop);
+                content.name(*label);
+            }
+            if (content.widget_)
+                grid->addWidget(content.widget_, row, column, 1, span,
+                                content.widget_->maximumWidth() < QWIDGETSIZE_MAX ? Qt::AlignLeft
+                                                                                  : Qt::Alignment());
+            else if (content.layout_)
+                grid->addLayout(content.layout_, row, column, 1, span);
+        }
+        ++row;
+    }
+    for (int column = 1; column < columns; column += 2)
+        grid->setColumnStretch(column, 1);
+    grid->setAlignment(Qt::AlignTop);
+}
+
+part captioned(const QString& label, const part& control)
+{
+    control.name(label);
+    return vbox{(new etiqueta(label))->note(), control};
+}
+
+part group(const QString& title, const part& content)
+{
+    auto* frame = new QGroupBox(QString(title).replace("&", "&&"));
+    content.name(title);
+    content.fill(*frame, 9);
+    return *frame;
+}
+
+part buttons(std::initializer_list<part> commands) { return hbox(QList{spring()} + QList(commands)); }
+
+part tiles(int columns, const QList<part>& cells)
+{
+    QList<part> rows;
+    for (qsizetype start = 0; start < cells.size(); start += columns) {
+        QList<part> row;
+        for (int at = 0; at < columns; ++at)
+            row += cells.value(start + at, spring()).grown();
+        rows += hbox(row);
+    }
+    return vbox(rows);
+}
+
+part scrolled(const part& content, int height)
+{
+    auto* inside = new QWidget;
+    content.fill(*inside, 0);
+    auto* area = new QScrollArea;
+    area->setWidget(inside);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setMinimumSize(inside->sizeHint().width() + 18, height);
+    area->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    return *area;
+}
+
+pagopc::~pagopc()
+{
+    // The pages may hold members of the screen that are destroyed later, and must not delete them.
+    disconnect();
+    while (parentWidget() && count() > 0)
+        widget(0)->setParent(parentWidget());
+}
+
+pagopc& pagopc::page(const QString& title, const part& content)
+{
+    auto* sheet = new QWidget;
+    content.fill(*sheet, 9);
+    addTab(sheet, title);
+    return *this;
+}
+
+} // namespace morvel

@@ -1,0 +1,88 @@
+#include "core/ui/look.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QPalette>
+#include <QTranslator>
+
+namespace morvel {
+namespace {
+
+constexpr auto style_sheet = R"(
+QLineEdit, QPlainTextEdit { background: white; border: 1px solid #b5c1c4; border-radius: 3px; }
+QLineEdit { padding: 4px 3px; lineedit-password-character: 42; }
+QLineEdit:focus, QPlainTextEdit:focus { border-color: #14707a; background: #fffdf0; }
+QLineEdit[readOnly="true"], QPlainTextEdit[readOnly="true"] { background: #e9eef0; border-color: #ccd6d9; }
+QLineEdit:disabled, QPlainTextEdit:disabled { background: #e9eef0; border-color: #d8e0e2; color: #55656a; }
+QLineEdit[role="total"] { font-size: 20px; font-weight: bold; color: #0d4f57; }
+QAbstractSpinBox QLineEdit { border: none; padding: 0; background: transparent; }
+QComboBox, QAbstractSpinBox { min-height: 25px; }
+
+QPushButton { background: white; border: 1px solid #a7b6ba; border-radius: 4px; padding: 6px 14px; }
+QPushButton:hover { background: #e6f2f3; }
+QPushButton:focus { border: 2px solid #e08a1e; padding: 5px 13px; outline: none; }
+QPushButton:pressed, QPushButton:checked { background: #bfe0e3; border-color: #14707a; }
+QPushButton[role="primary"] { background: #d3ebed; border-color: #14707a; color: #0d4f57; font-weight: bold; }
+QPushButton[role="primary"]:hover { background: #bfe0e3; }
+QPushButton[role="primary"]:focus { border-color: #e08a1e; }
+QPushButton[role="picture"], QPushButton[role="tile"] { padding: 0; }
+QPushButton:disabled, QPushButton[role="primary"]:disabled {
+    background: #eef2f3; border-color: #d3dcde; color: #8a999d;
+}
+
+QGroupBox { border: 1px solid #ccd6d9; border-radius: 4px; margin-top: 9px; padding-top: 6px; font-weight: bold; }
+QGroupBox::title { subcontrol-origin: margin; left: 9px; padding: 0 4px; color: #0d4f57; }
+QLabel[role="heading"] { font-size: 15px; font-weight: bold; color: #0d4f57; }
+QLabel[role="note"] { font-size: 12px; color: #5c6d72; }
+
+QTableView, QListView { border: 1px solid #b5c1c4; gridline-color: #e1e8ea; outline: none; }
+QTableView:focus, QListView:focus { border-color: #14707a; }
+QListView::item { padding: 3px; }
+QListView::item:selected { background: #c5e4e7; color: #1d2b2e; }
+QHeaderView::section {
+    background: #14707a; color: white; border: none; border-right: 1px solid #4a939b; padding: 5px 6px;
+}
+
+QFrame#progress { background: white; border: 2px solid #14707a; border-radius: 4px; }
+QMenuBar { background: #0d4f57; color: white; }
+QMenuBar::item { padding: 6px 12px; }
+QMenuBar::item:selected { background: #14707a; }
+)";
+
+QPalette light_palette()
+{
+    QPalette palette(QColor("#f7fafa"), QColor("#f4f7f8"));
+    for (const auto role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText}) {
+        palette.setColor(role, QColor("#1d2b2e"));
+        palette.setColor(QPalette::Disabled, role, QColor("#6c7c81"));
+    }
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::AlternateBase, QColor("#f6f9fa"));
+    palette.setColor(QPalette::Highlight, QColor("#b5dde1"));
+    return palette;
+}
+
+} // namespace
+
+void apply_look()
+{
+    const QLocale peru(QLocale::Spanish, QLocale::Peru);
+    QLocale::setDefault(peru);
+    auto* spanish = new QTranslator(qApp);
+    if (spanish->load(peru, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(spanish);
+
+    QFont font("Liberation Sans");
+    font.setPixelSize(13);
+    QApplication::setStyle("Fusion");
+    QApplication::setFont(font);
+    QApplication::setPalette(light_palette());
+    qApp->setStyleSheet(style_sheet);
+
+    QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << "/usr/share/icons");
+    QIcon::setThemeName("breeze");
+}
+
+} // namespace morvel

@@ -1,1 +1,0 @@
-// The layer's sources follow.
