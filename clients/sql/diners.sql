@@ -50,12 +50,3 @@ CREATE TABLE IF NOT EXISTS com_comensal_set_serv (
     PRIMARY KEY (Id_Registro),
     KEY (Id_Comensal, Id_Servicio)
 );
-
-CREATE TABLE IF NOT EXISTS com_huellas (
-    Id_Comensal     VARCHAR(15) NOT NULL,
-    Id_UserRegistra VARCHAR(5) NOT NULL DEFAULT '',
-    Fec_Registro    DATE NOT NULL DEFAULT '1900-01-01',
-    Hor_Registro    DECIMAL(4,0) NOT NULL DEFAULT 0,
-    Huella          LONGBLOB NOT NULL DEFAULT (''),
-    PRIMARY KEY (Id_Comensal)
-);
