@@ -2,6 +2,7 @@
 
 #include "core/base/files.h"
 #include "core/platform/printers.h"
+#include "testing/screen_driver.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -140,6 +141,13 @@ print_job test_printers::document()
     const QList<print_job> all = documents();
     EXPECT_EQ(all.size(), 1);
     return all.value(0);
+}
+
+print_job test_printers::print(screen_driver& user)
+{
+    EXPECT_EQ(user.title().toStdString(), "Opciones Impresión");
+    user.press("Imprimir");
+    return document();
 }
 
 } // namespace morvel

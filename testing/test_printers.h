@@ -6,6 +6,8 @@
 
 namespace morvel {
 
+class screen_driver;
+
 /// What reached a printer in one job.
 struct print_job {
     QString printer;
@@ -36,6 +38,8 @@ public:
     QList<print_job> documents();
     /// The only document since the last call.
     print_job document();
+    /// Answers the print dialog on top as it stands, and gives the document that comes out.
+    print_job print(screen_driver& user);
 
 private:
     QTemporaryDir folder_;

@@ -1,6 +1,7 @@
 #include "testing/test_reader.h"
 
 #include "clients/data/biometria.h"
+#include "testing/screen_driver.h"
 
 #include <QTest>
 
@@ -14,8 +15,6 @@
 
 namespace morvel {
 namespace {
-
-constexpr int patience_ms = 30'000;
 
 /// The virtual reader's message: width, height and the dots. The ridges are rings, and each turn of their
 /// phase round a point ends or splits one there.
@@ -57,20 +56,27 @@ void send_to_reader(const QByteArray& message)
 
 test_reader::test_reader() { qputenv("FP_VIRTUAL_IMAGE", folder_.filePath("reader").toUtf8()); }
 
+test_reader::test_reader(screen_driver& user) : test_reader() { user_ = &user; }
+
 test_reader::~test_reader() { qunsetenv("FP_VIRTUAL_IMAGE"); }
+
+bool test_reader::wait_until(const std::function<bool()>& holds)
+{
+    return user_ ? user_->wait_until(holds) : QTest::qWaitFor(holds, 30'000);
+}
 
 void test_reader::touch(int finger, int times)
 {
     const QByteArray message = finger_message(finger);
     const auto reader = fingerprint_reader::current_activity;
     for (int time = 0; time < times; ++time) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return reader().listening; }, patience_ms)) << "nobody listens";
+        ASSERT_TRUE(wait_until([&] { return reader().listening; })) << "nobody listens";
         const int before = reader().samples;
         send_to_reader(message);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return reader().samples > before; }, patience_ms));
+        ASSERT_TRUE(wait_until([&] { return reader().samples > before; }));
     }
     // The end of a capture follows its last sample.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !reader().concluding; }, patience_ms));
+    ASSERT_TRUE(wait_until([&] { return !reader().concluding; }));
 }
 
 void test_reader::enrol(const QString& id_comensal, int finger)

@@ -4,6 +4,8 @@
 
 namespace morvel {
 
+class screen_driver;
+
 /// While it lives the workstation has libfprint's virtual reader; make it before the screen that uses it.
 /// Fingers are numbers, and each number has ridges of its own.
 class test_reader {
@@ -11,6 +13,8 @@ public:
     static constexpr int samples_to_enrol = 5;
 
     test_reader();
+    /// In a screen_test, where a finger may open a dialog: `test_reader reader{user};`
+    explicit test_reader(screen_driver& user);
     ~test_reader();
 
     /// Waits for the program to listen, lays the finger on the reader, and runs the event loop until the
@@ -20,7 +24,10 @@ public:
     void enrol(const QString& id_comensal, int finger);
 
 private:
+    bool wait_until(const std::function<bool()>& holds);
+
     QTemporaryDir folder_;
+    screen_driver* user_ = nullptr;
 };
 
 } // namespace morvel

@@ -1,7 +1,8 @@
 #include "core/printing/reportes.h"
 
 #include "core/printing/esc_pos.h"
-#include "core/printing/report.h"
+#include "core/printing/frm_imprimir.h"
+#include "core/printing/frm_vista_previa.h"
 #include "core/system/services.h"
 #include "core/system/sistema.h"
 
@@ -20,8 +21,10 @@ bool reportes::imprimir(const result_set& rows, const QString& layout, const pub
 {
     if (!rows)
         return false;
-    configurar_impresora({default_printer()});
-    const bool done = ejecutar_impresion(rows, layout, published);
+    const std::optional<print_choice> choice = show_modal<frm_imprimir>();
+    if (choice)
+        configurar_impresora(*choice);
+    const bool done = !choice || ejecutar_impresion(rows, layout, published);
     if (lProduccion)
         services.rebuild_menu();
     return done;
@@ -54,7 +57,8 @@ bool reportes::ejecutar_impresion(const result_set& rows, const QString& layout,
     if (!rows)
         return false;
     const report pages(layout, rows, published);
-    return print_copies(pages);
+    const bool only_looked_at = vprevia && !show_modal<frm_vista_previa>(pages);
+    return only_looked_at || print_copies(pages);
 }
 
 bool reportes::print_copies(const report& pages) const

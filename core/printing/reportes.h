@@ -1,20 +1,11 @@
 #pragma once
 
-#include "core/platform/printers.h"
 #include "core/printing/layout.h"
+#include "core/printing/print_choice.h"
 
 namespace morvel {
 
 class report;
-
-/// What the print dialog answers.
-struct print_choice {
-    QString impresora;
-    bool vprevia = false;
-    int copias = 1;
-    /// From the printer's own setup.
-    print_options options;
-};
 
 /// Prints a layout of Reportes/ over some rows. A loader is one line:
 ///

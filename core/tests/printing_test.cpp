@@ -1,6 +1,6 @@
 #include "core/printing/esc_pos.h"
 #include "core/printing/reportes.h"
-#include "testing/database_test.h"
+#include "testing/screen_test.h"
 #include "testing/test_printers.h"
 
 namespace morvel {
@@ -41,7 +41,7 @@ TEST(layouts, fill_their_tags)
         EXPECT_ANY_THROW(fill_layout(faulty, rows, {})) << faulty;
 }
 
-class printing : public database_test {
+class printing : public screen_test {
 protected:
     printing()
     {
@@ -63,11 +63,9 @@ protected:
         log_in("US000", "LC001");
     }
 
-    bool print_sheet(const result_set& rows, const print_choice& choice)
+    void ask_to_print(const result_set& rows)
     {
-        reportes service;
-        service.configurar_impresora(choice);
-        return service.ejecutar_impresion(rows, "hoja", {{"pPeriodo", "<b>&"}});
+        user.start([=] { EXPECT_TRUE(reportes().imprimir(rows, "hoja", {{"pPeriodo", "<b>&"}})); });
     }
 
     test_printers printers;
@@ -75,9 +73,9 @@ protected:
 
 TEST_F(printing, a_long_report_repeats_its_headings_and_cuts_only_between_rows)
 {
-    ASSERT_TRUE(print_sheet(meals(300), {default_printer()}));
+    ask_to_print(meals(300));
 
-    const print_job job = printers.document();
+    const print_job job = printers.print(user);
     EXPECT_EQ(job.printer, "Oficina");
     const QStringList pages = job.pages();
     ASSERT_GT(pages.size(), 5);
@@ -96,11 +94,38 @@ TEST_F(printing, a_long_report_repeats_its_headings_and_cuts_only_between_rows)
 
 TEST_F(printing, ordinary_copies_get_no_commands_even_without_rows)
 {
-    ASSERT_TRUE(print_sheet(meals(0), {.impresora = "Tickets", .copias = 2}));
+    ask_to_print(meals(0));
+    user.choose("Seleccione Impresora", "Tickets");
+    user.type("Copias", "2");
+    user.press("Imprimir");
 
     const QList<print_job> jobs = printers.jobs();
     ASSERT_EQ(jobs.size(), 2);
     EXPECT_TRUE(jobs[1].text().contains("Comensal Hora Monto\nTotal 0.00"));
+}
+
+TEST_F(printing, a_preview_prints_only_when_asked_to_and_then_one_copy)
+{
+    ask_to_print(meals(1));
+    user.close();
+    for (const char* button : {"Cerrar", "Imprimir"}) {
+        ask_to_print(meals(60));
+        user.type("Copias", "5");
+        user.tick("Vista Previa");
+        EXPECT_FALSE(user.enabled("Copias"));
+        user.press("Imprimir");
+        EXPECT_EQ(user.title(), "Vista Previa - Consumos");
+        user.press(button);
+    }
+    EXPECT_EQ(printers.document().text().count("INICIO"), 60);
+}
+
+TEST_F(screen_test, without_printers_the_print_dialog_stays_open)
+{
+    user.start([] { reportes().imprimir(meals(1), "hoja"); });
+    EXPECT_EQ(press_and_read("Configurar impresora"), "Seleccione Impresora");
+    EXPECT_EQ(press_and_read("Imprimir"), "Seleccione impresora");
+    EXPECT_EQ(user.title(), "Opciones Impresión");
 }
 
 TEST_F(printing, each_receipt_is_one_page_followed_by_two_feeds_and_a_cut)
@@ -145,8 +170,8 @@ TEST_F(printing, nothing_prints_without_data_or_without_the_printer)
         {"../Tickets", "La impresora ../Tickets no está instalada en este equipo."}};
     for (const auto& [printer, told] : cases) {
         oLoc.NomImpresora = printer;
-        EXPECT_FALSE(reportes().imprimir_tiketera(meals(1), "rollo", {{"lcQr", "X"}}));
-        EXPECT_EQ(message(), told);
+        user.start([] { EXPECT_FALSE(reportes().imprimir_tiketera(meals(1), "rollo", {{"lcQr", "X"}})); });
+        EXPECT_EQ(user.message(), told);
     }
     EXPECT_THAT(printers.jobs(), IsEmpty());
 }
