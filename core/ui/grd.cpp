@@ -59,8 +59,15 @@ col& col::time()
 col& col::check()
 {
     text_ = [](const record&) { return QString(); };
-    check_ = true;
+    ticked_ = [column = column_](const record& row) { return row.flag(column); };
     return *this;
+}
+
+col col::ticks(const QString& title, std::function<bool(const record&)> ticked)
+{
+    col made = col(title, QString()).check().chars(2);
+    made.ticked_ = std::move(ticked);
+    return made;
 }
 
 class grd::rows_model : public QAbstractTableModel {
@@ -100,8 +107,7 @@ public:
         case Qt::DisplayRole: return column.text_ ? column.text_(row) : row.text(column.column_);
         case Qt::TextAlignmentRole: return int(alignment(column, row) | Qt::AlignVCenter);
         case Qt::CheckStateRole:
-            return column.check_ ? QVariant(row.flag(column.column_) ? Qt::Checked : Qt::Unchecked)
-                                 : QVariant();
+            return column.ticked_ ? QVariant(column.ticked_(row) ? Qt::Checked : Qt::Unchecked) : QVariant();
         case Qt::DecorationRole: {
             const QString name = column.icon_ ? column.icon_(row) : QString();
             return name.isEmpty() ? QVariant() : load_icon(name);
@@ -135,7 +141,7 @@ grd::grd(QList<col> columns)
     model_ = new rows_model(columns, this);
     setModel(model_);
     for (int at = 0; at < columns.size(); ++at)
-        if (columns[at].check_)
+        if (columns[at].ticked_)
             setItemDelegateForColumn(at, new centred_tick(this));
 
     setSelectionBehavior(SelectRows);
@@ -155,6 +161,25 @@ grd::grd(QList<col> columns)
             current_changed_(current());
     });
     connect(this, &QTableView::doubleClicked, this, [this] { activated_(current()); });
+    connect(this, &QTableView::clicked, this, [this] { click_current(); });
+}
+
+void grd::click_current()
+{
+    if (clicked_.empty() || !current())
+        return;
+    clicked_(current());
+    viewport()->update();
+}
+
+grd& grd::on_title(int column, std::function<void()> handler)
+{
+    connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [=, this](int section) {
+        if (section == column)
+            run_handler(handler);
+        viewport()->update();
+    });
+    return *this;
 }
 
 void grd::set_rows(const result_set& rows, QAnyStringView column, const value& wanted)
@@ -233,6 +258,8 @@ void grd::keyPressEvent(QKeyEvent* event)
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && !activated_.empty() && current())
         activated_(current());
+    else if (event->key() == Qt::Key_Space)
+        click_current();
     else
         QTableView::keyPressEvent(event);
 }

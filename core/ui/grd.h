@@ -28,6 +28,8 @@ public:
     col& centred() { return alignment_ = Qt::AlignHCenter, *this; }
     /// A tick where the value is 1.
     col& check();
+    /// A column of ticks that the screen keeps, not the rows.
+    static col ticks(const QString& title, std::function<bool(const record&)> ticked);
     /// A picture, by its name, beside the text.
     col& icon(from_row name) { return icon_ = std::move(name), *this; }
 
@@ -39,7 +41,7 @@ private:
     Qt::Alignment alignment_;
     int chars_ = 0;
     bool wide_ = false;
-    bool check_ = false;
+    std::function<bool(const record&)> ticked_;
 };
 
 /// A read-only grid over a result set; a click selects the whole row.
@@ -67,6 +69,10 @@ public:
     grd& on_current(row_handler handler) { return current_changed_.add(std::move(handler)), *this; }
     /// A double click on a row, or Enter.
     grd& on_activate(row_handler handler) { return activated_.add(std::move(handler)), *this; }
+    /// A click on a row, or the space bar. The grid is drawn again afterwards.
+    grd& on_click(row_handler handler) { return clicked_.add(std::move(handler)), *this; }
+    /// A double click on a column's title.
+    grd& on_title(int column, std::function<void()> handler);
 
     QSize sizeHint() const override;
 
@@ -77,9 +83,10 @@ private:
     void resizeEvent(QResizeEvent* event) override;
     int natural_width(int column) const;
     void fit_columns();
+    void click_current();
 
     rows_model* model_;
-    handlers<const record&> current_changed_, activated_;
+    handlers<const record&> current_changed_, activated_, clicked_;
     int lines_ = 12;
     bool replacing_ = false;
 };
