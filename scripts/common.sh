@@ -95,3 +95,12 @@ test_server_start() {
     server_start "$build/server" --debug-no-sync --innodb-flush-log-at-trx-commit=0 --innodb-file-per-table=0 \
         --innodb-doublewrite=0
 }
+
+# install_on SERVER PROGRAM_FOLDER DATABASE [INSTALLER ARGS]: creates or updates a database on a private server.
+# What is secret is made at random. A new database needs a company, such as this one.
+sample_company=(--ruc 20000000001 --name 'EMPRESA DE PRUEBA S.A.C.' --address 'AV. PRINCIPAL 100'
+    --ubigeo 150101 --department LIMA --province LIMA --district LIMA)
+install_on() {
+    "$build/bin/morvel-install" --folder "$2" --server "$(<"$1/address")" --database "$3" --server-admin admin \
+        --server-password-file "$1/admin.password" "${@:4}" </dev/null >/dev/null
+}

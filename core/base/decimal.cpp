@@ -71,7 +71,11 @@ std::optional<decimal> decimal::parse(QStringView text)
 decimal decimal::leading(QStringView text)
 {
     text = text.trimmed();
-    return parse(text.first(number_length(text))).value_or(0);
+    text = text.first(number_length(text));
+    // The server pads some expressions with more decimals than there is room for.
+    if (const qsizetype point = text.indexOf(u'.'); point >= 0)
+        text = text.left(point + 1 + product_scale);
+    return parse(text).value_or(0);
 }
 
 decimal::wide decimal::units_at(int scale) const { return multiply(units_, power_of_ten(scale - scale_)); }

@@ -47,6 +47,8 @@ private:
 struct table_info {
     const char* Name;
     std::span<const column_info> columns;
+    /// An empty entity of the table.
+    std::shared_ptr<aabasent> (*make)();
 
     /// The n-th key column, from 1.
     const column_info& key(int position = 1) const;
@@ -58,6 +60,12 @@ struct table_info {
     /// What the generated insert and update procedures take.
     arguments arguments_of(const aabasent& from) const;
 };
+
+template <entity E>
+std::shared_ptr<aabasent> make_entity()
+{
+    return std::make_shared<E>();
+}
 
 /// The entity that a row holds; not `Valido` for no row.
 template <entity E>

@@ -11,6 +11,8 @@ struct server_settings {
     QString base_datos;
     QString usuario;
     QString clave;
+
+    bool operator==(const server_settings&) const = default;
 };
 
 /// What Soporte/SetCnx.dll holds: lines of a key, "|" and an enciphered value.

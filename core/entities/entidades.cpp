@@ -24,7 +24,7 @@ constexpr column_info cja_caja_cabecera_columns[] = {
     {"Id_MovAlmacen", &cja_caja_cabecera::Id_MovAlmacen},
     {"Estado", &cja_caja_cabecera::Estado},
 };
-constinit const table_info cja_caja_cabecera::table{"cja_caja_cabecera", cja_caja_cabecera_columns};
+constinit const table_info cja_caja_cabecera::table{"cja_caja_cabecera", cja_caja_cabecera_columns, make_entity<cja_caja_cabecera>};
 
 constexpr column_info cja_registro_anula_venta_columns[] = {
     {"Id_Registro", &cja_registro_anula_venta::Id_Registro, column_info::key},
@@ -35,7 +35,7 @@ constexpr column_info cja_registro_anula_venta_columns[] = {
     {"Hor_Anula", &cja_registro_anula_venta::Hor_Anula},
     {"Justifica", &cja_registro_anula_venta::Justifica},
 };
-constinit const table_info cja_registro_anula_venta::table{"cja_registro_anula_venta", cja_registro_anula_venta_columns};
+constinit const table_info cja_registro_anula_venta::table{"cja_registro_anula_venta", cja_registro_anula_venta_columns, make_entity<cja_registro_anula_venta>};
 
 constexpr column_info cld_evaluacion_cab_columns[] = {
     {"Id_Evaluacion", &cld_evaluacion_cab::Id_Evaluacion, column_info::key},
@@ -52,7 +52,7 @@ constexpr column_info cld_evaluacion_cab_columns[] = {
     {"Porc_Obtenido", &cld_evaluacion_cab::Porc_Obtenido},
     {"Estado", &cld_evaluacion_cab::Estado},
 };
-constinit const table_info cld_evaluacion_cab::table{"cld_evaluacion_cab", cld_evaluacion_cab_columns};
+constinit const table_info cld_evaluacion_cab::table{"cld_evaluacion_cab", cld_evaluacion_cab_columns, make_entity<cld_evaluacion_cab>};
 
 constexpr column_info cld_evaluacion_det_columns[] = {
     {"Id_Registro", &cld_evaluacion_det::Id_Registro, column_info::key},
@@ -64,7 +64,7 @@ constexpr column_info cld_evaluacion_det_columns[] = {
     {"Fec_Registro", &cld_evaluacion_det::Fec_Registro},
     {"Hor_Registro", &cld_evaluacion_det::Hor_Registro},
 };
-constinit const table_info cld_evaluacion_det::table{"cld_evaluacion_det", cld_evaluacion_det_columns};
+constinit const table_info cld_evaluacion_det::table{"cld_evaluacion_det", cld_evaluacion_det_columns, make_entity<cld_evaluacion_det>};
 
 constexpr column_info cld_fichas_cabecera_columns[] = {
     {"Id_Ficha", &cld_fichas_cabecera::Id_Ficha, column_info::key},
@@ -75,7 +75,7 @@ constexpr column_info cld_fichas_cabecera_columns[] = {
     {"Porc_Regular", &cld_fichas_cabecera::Porc_Regular},
     {"Porc_Aceptable", &cld_fichas_cabecera::Porc_Aceptable},
 };
-constinit const table_info cld_fichas_cabecera::table{"cld_fichas_cabecera", cld_fichas_cabecera_columns};
+constinit const table_info cld_fichas_cabecera::table{"cld_fichas_cabecera", cld_fichas_cabecera_columns, make_entity<cld_fichas_cabecera>};
 
 constexpr column_info cld_fichas_criterios_columns[] = {
     {"Id_Criterio", &cld_fichas_criterios::Id_Criterio, column_info::key},
@@ -87,7 +87,7 @@ constexpr column_info cld_fichas_criterios_columns[] = {
     {"Evalua", &cld_fichas_criterios::Evalua},
     {"Estado", &cld_fichas_criterios::Estado},
 };
-constinit const table_info cld_fichas_criterios::table{"cld_fichas_criterios", cld_fichas_criterios_columns};
+constinit const table_info cld_fichas_criterios::table{"cld_fichas_criterios", cld_fichas_criterios_columns, make_entity<cld_fichas_criterios>};
 
 constexpr column_info cld_fichas_secciones_columns[] = {
     {"Id_Seccion", &cld_fichas_secciones::Id_Seccion, column_info::key},
@@ -95,7 +95,7 @@ constexpr column_info cld_fichas_secciones_columns[] = {
     {"Descripcion", &cld_fichas_secciones::Descripcion},
     {"Estado", &cld_fichas_secciones::Estado},
 };
-constinit const table_info cld_fichas_secciones::table{"cld_fichas_secciones", cld_fichas_secciones_columns};
+constinit const table_info cld_fichas_secciones::table{"cld_fichas_secciones", cld_fichas_secciones_columns, make_entity<cld_fichas_secciones>};
 
 constexpr column_info com_clientes_columns[] = {
     {"Id_Cliente", &com_clientes::Id_Cliente, column_info::key},
@@ -106,7 +106,7 @@ constexpr column_info com_clientes_columns[] = {
     {"Direccion", &com_clientes::Direccion},
     {"Estado", &com_clientes::Estado},
 };
-constinit const table_info com_clientes::table{"com_clientes", com_clientes_columns};
+constinit const table_info com_clientes::table{"com_clientes", com_clientes_columns, make_entity<com_clientes>};
 
 constexpr column_info com_comensal_set_serv_columns[] = {
     {"Id_Registro", &com_comensal_set_serv::Id_Registro, column_info::key},
@@ -119,7 +119,7 @@ constexpr column_info com_comensal_set_serv_columns[] = {
     {"ServDieta", &com_comensal_set_serv::ServDieta},
     {"Estado", &com_comensal_set_serv::Estado},
 };
-constinit const table_info com_comensal_set_serv::table{"com_comensal_set_serv", com_comensal_set_serv_columns};
+constinit const table_info com_comensal_set_serv::table{"com_comensal_set_serv", com_comensal_set_serv_columns, make_entity<com_comensal_set_serv>};
 
 constexpr column_info com_comensales_cllientes_columns[] = {
     {"Id_Registro", &com_comensales_cllientes::Id_Registro, column_info::key},
@@ -134,7 +134,7 @@ constexpr column_info com_comensales_cllientes_columns[] = {
     {"Sexo", &com_comensales_cllientes::Sexo},
     {"Fec_Nacimiento", &com_comensales_cllientes::Fec_Nacimiento},
 };
-constinit const table_info com_comensales_cllientes::table{"com_comensales_cllientes", com_comensales_cllientes_columns};
+constinit const table_info com_comensales_cllientes::table{"com_comensales_cllientes", com_comensales_cllientes_columns, make_entity<com_comensales_cllientes>};
 
 constexpr column_info com_datos_adicional_clientes_columns[] = {
     {"Id_Registro", &com_datos_adicional_clientes::Id_Registro, column_info::key},
@@ -143,7 +143,7 @@ constexpr column_info com_datos_adicional_clientes_columns[] = {
     {"Tipo_Valor", &com_datos_adicional_clientes::Tipo_Valor},
     {"Obligatorio", &com_datos_adicional_clientes::Obligatorio},
 };
-constinit const table_info com_datos_adicional_clientes::table{"com_datos_adicional_clientes", com_datos_adicional_clientes_columns};
+constinit const table_info com_datos_adicional_clientes::table{"com_datos_adicional_clientes", com_datos_adicional_clientes_columns, make_entity<com_datos_adicional_clientes>};
 
 constexpr column_info com_datos_adicional_comensal_columns[] = {
     {"Id_Registro", &com_datos_adicional_comensal::Id_Registro, column_info::key},
@@ -152,7 +152,7 @@ constexpr column_info com_datos_adicional_comensal_columns[] = {
     {"Id_Cliente", &com_datos_adicional_comensal::Id_Cliente},
     {"Valor", &com_datos_adicional_comensal::Valor},
 };
-constinit const table_info com_datos_adicional_comensal::table{"com_datos_adicional_comensal", com_datos_adicional_comensal_columns};
+constinit const table_info com_datos_adicional_comensal::table{"com_datos_adicional_comensal", com_datos_adicional_comensal_columns, make_entity<com_datos_adicional_comensal>};
 
 constexpr column_info com_hist_alta_baja_comensal_columns[] = {
     {"Id_Registro", &com_hist_alta_baja_comensal::Id_Registro, column_info::key},
@@ -162,7 +162,7 @@ constexpr column_info com_hist_alta_baja_comensal_columns[] = {
     {"Anota_Baja", &com_hist_alta_baja_comensal::Anota_Baja},
     {"Estado", &com_hist_alta_baja_comensal::Estado},
 };
-constinit const table_info com_hist_alta_baja_comensal::table{"com_hist_alta_baja_comensal", com_hist_alta_baja_comensal_columns};
+constinit const table_info com_hist_alta_baja_comensal::table{"com_hist_alta_baja_comensal", com_hist_alta_baja_comensal_columns, make_entity<com_hist_alta_baja_comensal>};
 
 constexpr column_info com_huellas_columns[] = {
     {"Id_Comensal", &com_huellas::Id_Comensal, column_info::key},
@@ -171,13 +171,13 @@ constexpr column_info com_huellas_columns[] = {
     {"Hor_Registro", &com_huellas::Hor_Registro},
     {"Huella", &com_huellas::Huella},
 };
-constinit const table_info com_huellas::table{"com_huellas", com_huellas_columns};
+constinit const table_info com_huellas::table{"com_huellas", com_huellas_columns, make_entity<com_huellas>};
 
 constexpr column_info com_local_cliente_columns[] = {
     {"Id_Local", &com_local_cliente::Id_Local, column_info::key},
     {"Id_Cliente", &com_local_cliente::Id_Cliente, column_info::key},
 };
-constinit const table_info com_local_cliente::table{"com_local_cliente", com_local_cliente_columns};
+constinit const table_info com_local_cliente::table{"com_local_cliente", com_local_cliente_columns, make_entity<com_local_cliente>};
 
 constexpr column_info com_precventa_columns[] = {
     {"Id_Registro", &com_precventa::Id_Registro, column_info::key},
@@ -187,13 +187,13 @@ constexpr column_info com_precventa_columns[] = {
     {"Impuesto", &com_precventa::Impuesto},
     {"Prec_Venta", &com_precventa::Prec_Venta},
 };
-constinit const table_info com_precventa::table{"com_precventa", com_precventa_columns};
+constinit const table_info com_precventa::table{"com_precventa", com_precventa_columns, make_entity<com_precventa>};
 
 constexpr column_info com_serv_detventa_columns[] = {
     {"Id_RegDetVenta", &com_serv_detventa::Id_RegDetVenta, column_info::key},
     {"Id_Programacion", &com_serv_detventa::Id_Programacion, column_info::key},
 };
-constinit const table_info com_serv_detventa::table{"com_serv_detventa", com_serv_detventa_columns};
+constinit const table_info com_serv_detventa::table{"com_serv_detventa", com_serv_detventa_columns, make_entity<com_serv_detventa>};
 
 constexpr column_info com_venta_cab_columns[] = {
     {"Id_Venta", &com_venta_cab::Id_Venta, column_info::key},
@@ -212,7 +212,7 @@ constexpr column_info com_venta_cab_columns[] = {
     {"Total", &com_venta_cab::Total},
     {"Estado", &com_venta_cab::Estado},
 };
-constinit const table_info com_venta_cab::table{"com_venta_cab", com_venta_cab_columns};
+constinit const table_info com_venta_cab::table{"com_venta_cab", com_venta_cab_columns, make_entity<com_venta_cab>};
 
 constexpr column_info com_venta_cobros_columns[] = {
     {"Id_Registro", &com_venta_cobros::Id_Registro, column_info::key},
@@ -224,7 +224,7 @@ constexpr column_info com_venta_cobros_columns[] = {
     {"CodOpera", &com_venta_cobros::CodOpera},
     {"Estado", &com_venta_cobros::Estado},
 };
-constinit const table_info com_venta_cobros::table{"com_venta_cobros", com_venta_cobros_columns};
+constinit const table_info com_venta_cobros::table{"com_venta_cobros", com_venta_cobros_columns, make_entity<com_venta_cobros>};
 
 constexpr column_info com_venta_det_columns[] = {
     {"Id_Registro", &com_venta_det::Id_Registro, column_info::key},
@@ -249,7 +249,7 @@ constexpr column_info com_venta_det_columns[] = {
     {"Id_MPago", &com_venta_det::Id_MPago},
     {"Estado", &com_venta_det::Estado},
 };
-constinit const table_info com_venta_det::table{"com_venta_det", com_venta_det_columns};
+constinit const table_info com_venta_det::table{"com_venta_det", com_venta_det_columns, make_entity<com_venta_det>};
 
 constexpr column_info ctb_condiciones_pago_columns[] = {
     {"Id_Condicion", &ctb_condiciones_pago::Id_Condicion, column_info::key},
@@ -258,7 +258,7 @@ constexpr column_info ctb_condiciones_pago_columns[] = {
     {"NumDias", &ctb_condiciones_pago::NumDias},
     {"Estado", &ctb_condiciones_pago::Estado},
 };
-constinit const table_info ctb_condiciones_pago::table{"ctb_condiciones_pago", ctb_condiciones_pago_columns};
+constinit const table_info ctb_condiciones_pago::table{"ctb_condiciones_pago", ctb_condiciones_pago_columns, make_entity<ctb_condiciones_pago>};
 
 constexpr column_info ctb_docemitidos_cab_columns[] = {
     {"Id_Documento", &ctb_docemitidos_cab::Id_Documento, column_info::key},
@@ -308,7 +308,7 @@ constexpr column_info ctb_docemitidos_cab_columns[] = {
     {"FecVenc", &ctb_docemitidos_cab::FecVenc},
     {"Observacion", &ctb_docemitidos_cab::Observacion, column_info::long_text},
 };
-constinit const table_info ctb_docemitidos_cab::table{"ctb_docemitidos_cab", ctb_docemitidos_cab_columns};
+constinit const table_info ctb_docemitidos_cab::table{"ctb_docemitidos_cab", ctb_docemitidos_cab_columns, make_entity<ctb_docemitidos_cab>};
 
 constexpr column_info ctb_docemitidos_det_columns[] = {
     {"Id_Registro", &ctb_docemitidos_det::Id_Registro, column_info::key},
@@ -334,13 +334,13 @@ constexpr column_info ctb_docemitidos_det_columns[] = {
     {"Id_RegDetVenta", &ctb_docemitidos_det::Id_RegDetVenta},
     {"Origen", &ctb_docemitidos_det::Origen},
 };
-constinit const table_info ctb_docemitidos_det::table{"ctb_docemitidos_det", ctb_docemitidos_det_columns};
+constinit const table_info ctb_docemitidos_det::table{"ctb_docemitidos_det", ctb_docemitidos_det_columns, make_entity<ctb_docemitidos_det>};
 
 constexpr column_info ctb_docidentidad_x_doctrib_columns[] = {
     {"Id_DocTrib", &ctb_docidentidad_x_doctrib::Id_DocTrib, column_info::key},
     {"Id_DocIdent", &ctb_docidentidad_x_doctrib::Id_DocIdent, column_info::key},
 };
-constinit const table_info ctb_docidentidad_x_doctrib::table{"ctb_docidentidad_x_doctrib", ctb_docidentidad_x_doctrib_columns};
+constinit const table_info ctb_docidentidad_x_doctrib::table{"ctb_docidentidad_x_doctrib", ctb_docidentidad_x_doctrib_columns, make_entity<ctb_docidentidad_x_doctrib>};
 
 constexpr column_info ctb_doctributario_columns[] = {
     {"Id_DocTrib", &ctb_doctributario::Id_DocTrib, column_info::key},
@@ -355,7 +355,7 @@ constexpr column_info ctb_doctributario_columns[] = {
     {"Estado", &ctb_doctributario::Estado},
     {"Tipo_Envio", &ctb_doctributario::Tipo_Envio},
 };
-constinit const table_info ctb_doctributario::table{"ctb_doctributario", ctb_doctributario_columns};
+constinit const table_info ctb_doctributario::table{"ctb_doctributario", ctb_doctributario_columns, make_entity<ctb_doctributario>};
 
 constexpr column_info ctb_docxpagar_columns[] = {
     {"Id_Documento", &ctb_docxpagar::Id_Documento, column_info::key},
@@ -372,7 +372,7 @@ constexpr column_info ctb_docxpagar_columns[] = {
     {"Saldo", &ctb_docxpagar::Saldo},
     {"Id_User_Registra", &ctb_docxpagar::Id_User_Registra},
 };
-constinit const table_info ctb_docxpagar::table{"ctb_docxpagar", ctb_docxpagar_columns};
+constinit const table_info ctb_docxpagar::table{"ctb_docxpagar", ctb_docxpagar_columns, make_entity<ctb_docxpagar>};
 
 constexpr column_info ctb_mpagcob_columns[] = {
     {"Id_Medio", &ctb_mpagcob::Id_Medio, column_info::key},
@@ -388,7 +388,7 @@ constexpr column_info ctb_mpagcob_columns[] = {
     {"LiqCliente", &ctb_mpagcob::LiqCliente},
     {"Estado", &ctb_mpagcob::Estado},
 };
-constinit const table_info ctb_mpagcob::table{"ctb_mpagcob", ctb_mpagcob_columns};
+constinit const table_info ctb_mpagcob::table{"ctb_mpagcob", ctb_mpagcob_columns, make_entity<ctb_mpagcob>};
 
 constexpr column_info ctb_resumendiario_cab_columns[] = {
     {"Id_Resumen", &ctb_resumendiario_cab::Id_Resumen, column_info::key},
@@ -404,7 +404,7 @@ constexpr column_info ctb_resumendiario_cab_columns[] = {
     {"Cod_RptaSunat", &ctb_resumendiario_cab::Cod_RptaSunat},
     {"Ticket", &ctb_resumendiario_cab::Ticket},
 };
-constinit const table_info ctb_resumendiario_cab::table{"ctb_resumendiario_cab", ctb_resumendiario_cab_columns};
+constinit const table_info ctb_resumendiario_cab::table{"ctb_resumendiario_cab", ctb_resumendiario_cab_columns, make_entity<ctb_resumendiario_cab>};
 
 constexpr column_info ctb_resumendiario_det_columns[] = {
     {"Id_Registro", &ctb_resumendiario_det::Id_Registro, column_info::key},
@@ -413,7 +413,7 @@ constexpr column_info ctb_resumendiario_det_columns[] = {
     {"NumLin", &ctb_resumendiario_det::NumLin},
     {"Cod_Anula", &ctb_resumendiario_det::Cod_Anula},
 };
-constinit const table_info ctb_resumendiario_det::table{"ctb_resumendiario_det", ctb_resumendiario_det_columns};
+constinit const table_info ctb_resumendiario_det::table{"ctb_resumendiario_det", ctb_resumendiario_det_columns, make_entity<ctb_resumendiario_det>};
 
 constexpr column_info ctb_series_columns[] = {
     {"Id_Serie", &ctb_series::Id_Serie, column_info::key},
@@ -423,7 +423,7 @@ constexpr column_info ctb_series_columns[] = {
     {"Correlativo", &ctb_series::Correlativo},
     {"Estado", &ctb_series::Estado},
 };
-constinit const table_info ctb_series::table{"ctb_series", ctb_series_columns};
+constinit const table_info ctb_series::table{"ctb_series", ctb_series_columns, make_entity<ctb_series>};
 
 constexpr column_info gen_archivos_columns[] = {
     {"Id_Registro", &gen_archivos::Id_Registro, column_info::key},
@@ -434,7 +434,7 @@ constexpr column_info gen_archivos_columns[] = {
     {"Archivo", &gen_archivos::Archivo},
     {"Programa", &gen_archivos::Programa},
 };
-constinit const table_info gen_archivos::table{"gen_archivos", gen_archivos_columns};
+constinit const table_info gen_archivos::table{"gen_archivos", gen_archivos_columns, make_entity<gen_archivos>};
 
 constexpr column_info gen_archivos_tipo_columns[] = {
     {"Id_Tipo", &gen_archivos_tipo::Id_Tipo, column_info::key},
@@ -443,7 +443,7 @@ constexpr column_info gen_archivos_tipo_columns[] = {
     {"Imagen", &gen_archivos_tipo::Imagen},
     {"Estado", &gen_archivos_tipo::Estado},
 };
-constinit const table_info gen_archivos_tipo::table{"gen_archivos_tipo", gen_archivos_tipo_columns};
+constinit const table_info gen_archivos_tipo::table{"gen_archivos_tipo", gen_archivos_tipo_columns, make_entity<gen_archivos_tipo>};
 
 constexpr column_info gen_docidentidad_columns[] = {
     {"Id_DocIdentidad", &gen_docidentidad::Id_DocIdentidad, column_info::key},
@@ -455,7 +455,7 @@ constexpr column_info gen_docidentidad_columns[] = {
     {"Pers_Natural", &gen_docidentidad::Pers_Natural},
     {"Estado", &gen_docidentidad::Estado},
 };
-constinit const table_info gen_docidentidad::table{"gen_docidentidad", gen_docidentidad_columns};
+constinit const table_info gen_docidentidad::table{"gen_docidentidad", gen_docidentidad_columns, make_entity<gen_docidentidad>};
 
 constexpr column_info gen_locales_columns[] = {
     {"Id_Local", &gen_locales::Id_Local, column_info::key},
@@ -471,7 +471,7 @@ constexpr column_info gen_locales_columns[] = {
     {"Estado", &gen_locales::Estado},
     {"Cnt_Produc", &gen_locales::Cnt_Produc},
 };
-constinit const table_info gen_locales::table{"gen_locales", gen_locales_columns};
+constinit const table_info gen_locales::table{"gen_locales", gen_locales_columns, make_entity<gen_locales>};
 
 constexpr column_info gen_plantillas_columns[] = {
     {"Id_Plantilla", &gen_plantillas::Id_Plantilla, column_info::key},
@@ -480,7 +480,7 @@ constexpr column_info gen_plantillas_columns[] = {
     {"Id_User", &gen_plantillas::Id_User},
     {"Tipo", &gen_plantillas::Tipo},
 };
-constinit const table_info gen_plantillas::table{"gen_plantillas", gen_plantillas_columns};
+constinit const table_info gen_plantillas::table{"gen_plantillas", gen_plantillas_columns, make_entity<gen_plantillas>};
 
 constexpr column_info gen_tcomunes_columns[] = {
     {"Id_Registro", &gen_tcomunes::Id_Registro, column_info::key},
@@ -490,7 +490,7 @@ constexpr column_info gen_tcomunes_columns[] = {
     {"Desc_Corta", &gen_tcomunes::Desc_Corta},
     {"Estado", &gen_tcomunes::Estado},
 };
-constinit const table_info gen_tcomunes::table{"gen_tcomunes", gen_tcomunes_columns};
+constinit const table_info gen_tcomunes::table{"gen_tcomunes", gen_tcomunes_columns, make_entity<gen_tcomunes>};
 
 constexpr column_info gen_ubigeo_columns[] = {
     {"Id_Ubigeo", &gen_ubigeo::Id_Ubigeo, column_info::key},
@@ -498,7 +498,7 @@ constexpr column_info gen_ubigeo_columns[] = {
     {"Tipo", &gen_ubigeo::Tipo},
     {"Cobertura", &gen_ubigeo::Cobertura},
 };
-constinit const table_info gen_ubigeo::table{"gen_ubigeo", gen_ubigeo_columns};
+constinit const table_info gen_ubigeo::table{"gen_ubigeo", gen_ubigeo_columns, make_entity<gen_ubigeo>};
 
 constexpr column_info log_almacenes_columns[] = {
     {"Id_Almacen", &log_almacenes::Id_Almacen, column_info::key},
@@ -509,13 +509,13 @@ constexpr column_info log_almacenes_columns[] = {
     {"ProdVen", &log_almacenes::ProdVen},
     {"Estado", &log_almacenes::Estado},
 };
-constinit const table_info log_almacenes::table{"log_almacenes", log_almacenes_columns};
+constinit const table_info log_almacenes::table{"log_almacenes", log_almacenes_columns, make_entity<log_almacenes>};
 
 constexpr column_info log_item_servicio_columns[] = {
     {"Id_Servicio", &log_item_servicio::Id_Servicio, column_info::key},
     {"Id_Item", &log_item_servicio::Id_Item},
 };
-constinit const table_info log_item_servicio::table{"log_item_servicio", log_item_servicio_columns};
+constinit const table_info log_item_servicio::table{"log_item_servicio", log_item_servicio_columns, make_entity<log_item_servicio>};
 
 constexpr column_info log_items_columns[] = {
     {"Id_Item", &log_items::Id_Item, column_info::key},
@@ -543,7 +543,7 @@ constexpr column_info log_items_columns[] = {
     {"Fibra", &log_items::Fibra},
     {"Estado", &log_items::Estado},
 };
-constinit const table_info log_items::table{"log_items", log_items_columns};
+constinit const table_info log_items::table{"log_items", log_items_columns, make_entity<log_items>};
 
 constexpr column_info log_movalmacen_cab_columns[] = {
     {"Id_Registro", &log_movalmacen_cab::Id_Registro, column_info::key},
@@ -555,7 +555,7 @@ constexpr column_info log_movalmacen_cab_columns[] = {
     {"Hora", &log_movalmacen_cab::Hora},
     {"Id_User", &log_movalmacen_cab::Id_User},
 };
-constinit const table_info log_movalmacen_cab::table{"log_movalmacen_cab", log_movalmacen_cab_columns};
+constinit const table_info log_movalmacen_cab::table{"log_movalmacen_cab", log_movalmacen_cab_columns, make_entity<log_movalmacen_cab>};
 
 constexpr column_info log_movalmacen_det_columns[] = {
     {"Id_Registro", &log_movalmacen_det::Id_Registro, column_info::key},
@@ -576,7 +576,7 @@ constexpr column_info log_movalmacen_det_columns[] = {
     {"Ser_Guia", &log_movalmacen_det::Ser_Guia},
     {"Num_Guia", &log_movalmacen_det::Num_Guia},
 };
-constinit const table_info log_movalmacen_det::table{"log_movalmacen_det", log_movalmacen_det_columns};
+constinit const table_info log_movalmacen_det::table{"log_movalmacen_det", log_movalmacen_det_columns, make_entity<log_movalmacen_det>};
 
 constexpr column_info log_movimientos_columns[] = {
     {"Id_Movimiento", &log_movimientos::Id_Movimiento, column_info::key},
@@ -585,7 +585,7 @@ constexpr column_info log_movimientos_columns[] = {
     {"Desc_Corta", &log_movimientos::Desc_Corta},
     {"Estado", &log_movimientos::Estado},
 };
-constinit const table_info log_movimientos::table{"log_movimientos", log_movimientos_columns};
+constinit const table_info log_movimientos::table{"log_movimientos", log_movimientos_columns, make_entity<log_movimientos>};
 
 constexpr column_info log_orden_cabecera_columns[] = {
     {"Id_Orden", &log_orden_cabecera::Id_Orden, column_info::key},
@@ -608,7 +608,7 @@ constexpr column_info log_orden_cabecera_columns[] = {
     {"Hor_Aprueba", &log_orden_cabecera::Hor_Aprueba},
     {"User_Crea", &log_orden_cabecera::User_Crea},
 };
-constinit const table_info log_orden_cabecera::table{"log_orden_cabecera", log_orden_cabecera_columns};
+constinit const table_info log_orden_cabecera::table{"log_orden_cabecera", log_orden_cabecera_columns, make_entity<log_orden_cabecera>};
 
 constexpr column_info log_orden_detalle_columns[] = {
     {"Id_Registro", &log_orden_detalle::Id_Registro, column_info::key},
@@ -625,7 +625,7 @@ constexpr column_info log_orden_detalle_columns[] = {
     {"Cantd_Ingreso", &log_orden_detalle::Cantd_Ingreso},
     {"Id_User", &log_orden_detalle::Id_User},
 };
-constinit const table_info log_orden_detalle::table{"log_orden_detalle", log_orden_detalle_columns};
+constinit const table_info log_orden_detalle::table{"log_orden_detalle", log_orden_detalle_columns, make_entity<log_orden_detalle>};
 
 constexpr column_info log_proveedores_columns[] = {
     {"Id_Proveedor", &log_proveedores::Id_Proveedor, column_info::key},
@@ -643,7 +643,7 @@ constexpr column_info log_proveedores_columns[] = {
     {"NumCCI", &log_proveedores::NumCCI},
     {"Estado", &log_proveedores::Estado},
 };
-constinit const table_info log_proveedores::table{"log_proveedores", log_proveedores_columns};
+constinit const table_info log_proveedores::table{"log_proveedores", log_proveedores_columns, make_entity<log_proveedores>};
 
 constexpr column_info log_provitem_columns[] = {
     {"Id_Item", &log_provitem::Id_Item, column_info::key},
@@ -651,7 +651,7 @@ constexpr column_info log_provitem_columns[] = {
     {"Tipo", &log_provitem::Tipo},
     {"Preferente", &log_provitem::Preferente},
 };
-constinit const table_info log_provitem::table{"log_provitem", log_provitem_columns};
+constinit const table_info log_provitem::table{"log_provitem", log_provitem_columns, make_entity<log_provitem>};
 
 constexpr column_info log_requerimiento_cab_columns[] = {
     {"Id_Requerimiento", &log_requerimiento_cab::Id_Requerimiento, column_info::key},
@@ -666,7 +666,7 @@ constexpr column_info log_requerimiento_cab_columns[] = {
     {"Justifica", &log_requerimiento_cab::Justifica},
     {"Estado", &log_requerimiento_cab::Estado},
 };
-constinit const table_info log_requerimiento_cab::table{"log_requerimiento_cab", log_requerimiento_cab_columns};
+constinit const table_info log_requerimiento_cab::table{"log_requerimiento_cab", log_requerimiento_cab_columns, make_entity<log_requerimiento_cab>};
 
 constexpr column_info log_requerimiento_det_columns[] = {
     {"Id_Registro", &log_requerimiento_det::Id_Registro, column_info::key},
@@ -685,7 +685,7 @@ constexpr column_info log_requerimiento_det_columns[] = {
     {"Hor_Aprueba", &log_requerimiento_det::Hor_Aprueba},
     {"Id_Plantilla", &log_requerimiento_det::Id_Plantilla},
 };
-constinit const table_info log_requerimiento_det::table{"log_requerimiento_det", log_requerimiento_det_columns};
+constinit const table_info log_requerimiento_det::table{"log_requerimiento_det", log_requerimiento_det_columns, make_entity<log_requerimiento_det>};
 
 constexpr column_info log_stocks_columns[] = {
     {"Id_Registro", &log_stocks::Id_Registro, column_info::key},
@@ -696,7 +696,7 @@ constexpr column_info log_stocks_columns[] = {
     {"Id_UndMedida", &log_stocks::Id_UndMedida},
     {"Cantidad", &log_stocks::Cantidad},
 };
-constinit const table_info log_stocks::table{"log_stocks", log_stocks_columns};
+constinit const table_info log_stocks::table{"log_stocks", log_stocks_columns, make_entity<log_stocks>};
 
 constexpr column_info log_undmedida_columns[] = {
     {"Id_UndMedida", &log_undmedida::Id_UndMedida, column_info::key},
@@ -706,7 +706,7 @@ constexpr column_info log_undmedida_columns[] = {
     {"TipoMedida", &log_undmedida::TipoMedida},
     {"Estado", &log_undmedida::Estado},
 };
-constinit const table_info log_undmedida::table{"log_undmedida", log_undmedida_columns};
+constinit const table_info log_undmedida::table{"log_undmedida", log_undmedida_columns, make_entity<log_undmedida>};
 
 constexpr column_info ope_conceptos_fondo_operacion_columns[] = {
     {"Id_Concepto", &ope_conceptos_fondo_operacion::Id_Concepto, column_info::key},
@@ -715,7 +715,7 @@ constexpr column_info ope_conceptos_fondo_operacion_columns[] = {
     {"Tipo", &ope_conceptos_fondo_operacion::Tipo},
     {"Estado", &ope_conceptos_fondo_operacion::Estado},
 };
-constinit const table_info ope_conceptos_fondo_operacion::table{"ope_conceptos_fondo_operacion", ope_conceptos_fondo_operacion_columns};
+constinit const table_info ope_conceptos_fondo_operacion::table{"ope_conceptos_fondo_operacion", ope_conceptos_fondo_operacion_columns, make_entity<ope_conceptos_fondo_operacion>};
 
 constexpr column_info ope_fondos_columns[] = {
     {"Id_Fondo", &ope_fondos::Id_Fondo, column_info::key},
@@ -728,7 +728,7 @@ constexpr column_info ope_fondos_columns[] = {
     {"Saldo", &ope_fondos::Saldo},
     {"Estado", &ope_fondos::Estado},
 };
-constinit const table_info ope_fondos::table{"ope_fondos", ope_fondos_columns};
+constinit const table_info ope_fondos::table{"ope_fondos", ope_fondos_columns, make_entity<ope_fondos>};
 
 constexpr column_info ope_liquida_cab_columns[] = {
     {"Id_Liquidacion", &ope_liquida_cab::Id_Liquidacion, column_info::key},
@@ -743,7 +743,7 @@ constexpr column_info ope_liquida_cab_columns[] = {
     {"Id_Comprobante", &ope_liquida_cab::Id_Comprobante},
     {"Estado", &ope_liquida_cab::Estado},
 };
-constinit const table_info ope_liquida_cab::table{"ope_liquida_cab", ope_liquida_cab_columns};
+constinit const table_info ope_liquida_cab::table{"ope_liquida_cab", ope_liquida_cab_columns, make_entity<ope_liquida_cab>};
 
 constexpr column_info ope_liquida_det_columns[] = {
     {"Id_Registro", &ope_liquida_det::Id_Registro, column_info::key},
@@ -761,7 +761,7 @@ constexpr column_info ope_liquida_det_columns[] = {
     {"Total_LInea", &ope_liquida_det::Total_LInea},
     {"Facturado", &ope_liquida_det::Facturado},
 };
-constinit const table_info ope_liquida_det::table{"ope_liquida_det", ope_liquida_det_columns};
+constinit const table_info ope_liquida_det::table{"ope_liquida_det", ope_liquida_det_columns, make_entity<ope_liquida_det>};
 
 constexpr column_info ope_mov_fondo_operacion_columns[] = {
     {"Id_Registro", &ope_mov_fondo_operacion::Id_Registro, column_info::key},
@@ -780,7 +780,7 @@ constexpr column_info ope_mov_fondo_operacion_columns[] = {
     {"Monto", &ope_mov_fondo_operacion::Monto},
     {"Origen", &ope_mov_fondo_operacion::Origen},
 };
-constinit const table_info ope_mov_fondo_operacion::table{"ope_mov_fondo_operacion", ope_mov_fondo_operacion_columns};
+constinit const table_info ope_mov_fondo_operacion::table{"ope_mov_fondo_operacion", ope_mov_fondo_operacion_columns, make_entity<ope_mov_fondo_operacion>};
 
 constexpr column_info padronrucs_columns[] = {
     {"Ruc", &padronrucs::Ruc, column_info::key},
@@ -790,7 +790,7 @@ constexpr column_info padronrucs_columns[] = {
     {"Habido", &padronrucs::Habido},
     {"Direccion", &padronrucs::Direccion},
 };
-constinit const table_info padronrucs::table{"padronrucs", padronrucs_columns};
+constinit const table_info padronrucs::table{"padronrucs", padronrucs_columns, make_entity<padronrucs>};
 
 constexpr column_info prd_despacho_produccion_columns[] = {
     {"Id_Registro", &prd_despacho_produccion::Id_Registro, column_info::key},
@@ -806,7 +806,7 @@ constexpr column_info prd_despacho_produccion_columns[] = {
     {"Habilitado", &prd_despacho_produccion::Habilitado},
     {"Tipo", &prd_despacho_produccion::Tipo},
 };
-constinit const table_info prd_despacho_produccion::table{"prd_despacho_produccion", prd_despacho_produccion_columns};
+constinit const table_info prd_despacho_produccion::table{"prd_despacho_produccion", prd_despacho_produccion_columns, make_entity<prd_despacho_produccion>};
 
 constexpr column_info prd_programacion_menu_columns[] = {
     {"Id_Programacion", &prd_programacion_menu::Id_Programacion, column_info::key},
@@ -823,7 +823,7 @@ constexpr column_info prd_programacion_menu_columns[] = {
     {"Fec_Aprueba", &prd_programacion_menu::Fec_Aprueba},
     {"Hor_Aprueba", &prd_programacion_menu::Hor_Aprueba},
 };
-constinit const table_info prd_programacion_menu::table{"prd_programacion_menu", prd_programacion_menu_columns};
+constinit const table_info prd_programacion_menu::table{"prd_programacion_menu", prd_programacion_menu_columns, make_entity<prd_programacion_menu>};
 
 constexpr column_info prd_recetas_cab_columns[] = {
     {"Id_Receta", &prd_recetas_cab::Id_Receta, column_info::key},
@@ -832,7 +832,7 @@ constexpr column_info prd_recetas_cab_columns[] = {
     {"Porciones", &prd_recetas_cab::Porciones},
     {"Estado", &prd_recetas_cab::Estado},
 };
-constinit const table_info prd_recetas_cab::table{"prd_recetas_cab", prd_recetas_cab_columns};
+constinit const table_info prd_recetas_cab::table{"prd_recetas_cab", prd_recetas_cab_columns, make_entity<prd_recetas_cab>};
 
 constexpr column_info prd_recetas_det_columns[] = {
     {"Id_Registro", &prd_recetas_det::Id_Registro, column_info::key},
@@ -841,19 +841,19 @@ constexpr column_info prd_recetas_det_columns[] = {
     {"Cantidad", &prd_recetas_det::Cantidad},
     {"Id_UndMed", &prd_recetas_det::Id_UndMed},
 };
-constinit const table_info prd_recetas_det::table{"prd_recetas_det", prd_recetas_det_columns};
+constinit const table_info prd_recetas_det::table{"prd_recetas_det", prd_recetas_det_columns, make_entity<prd_recetas_det>};
 
 constexpr column_info prg_acciones_cargo_cab_columns[] = {
     {"Id_Registro", &prg_acciones_cargo_cab::Id_Registro, column_info::key},
     {"Descripcion", &prg_acciones_cargo_cab::Descripcion},
 };
-constinit const table_info prg_acciones_cargo_cab::table{"prg_acciones_cargo_cab", prg_acciones_cargo_cab_columns};
+constinit const table_info prg_acciones_cargo_cab::table{"prg_acciones_cargo_cab", prg_acciones_cargo_cab_columns, make_entity<prg_acciones_cargo_cab>};
 
 constexpr column_info prg_acciones_cargo_det_columns[] = {
     {"Id_Accion", &prg_acciones_cargo_det::Id_Accion, column_info::key},
     {"Id_Cargo", &prg_acciones_cargo_det::Id_Cargo, column_info::key},
 };
-constinit const table_info prg_acciones_cargo_det::table{"prg_acciones_cargo_det", prg_acciones_cargo_det_columns};
+constinit const table_info prg_acciones_cargo_det::table{"prg_acciones_cargo_det", prg_acciones_cargo_det_columns, make_entity<prg_acciones_cargo_det>};
 
 constexpr column_info prg_botcaja_x_local_columns[] = {
     {"Id_Registro", &prg_botcaja_x_local::Id_Registro, column_info::key},
@@ -861,13 +861,13 @@ constexpr column_info prg_botcaja_x_local_columns[] = {
     {"Id_Item", &prg_botcaja_x_local::Id_Item},
     {"Etiqueta", &prg_botcaja_x_local::Etiqueta},
 };
-constinit const table_info prg_botcaja_x_local::table{"prg_botcaja_x_local", prg_botcaja_x_local_columns};
+constinit const table_info prg_botcaja_x_local::table{"prg_botcaja_x_local", prg_botcaja_x_local_columns, make_entity<prg_botcaja_x_local>};
 
 constexpr column_info prg_bsup_x_user_columns[] = {
     {"Id_Usuario", &prg_bsup_x_user::Id_Usuario, column_info::key},
     {"Id_Menu", &prg_bsup_x_user::Id_Menu, column_info::key},
 };
-constinit const table_info prg_bsup_x_user::table{"prg_bsup_x_user", prg_bsup_x_user_columns};
+constinit const table_info prg_bsup_x_user::table{"prg_bsup_x_user", prg_bsup_x_user_columns, make_entity<prg_bsup_x_user>};
 
 constexpr column_info prg_calendario_columns[] = {
     {"Id_Dia", &prg_calendario::Id_Dia, column_info::key},
@@ -883,7 +883,7 @@ constexpr column_info prg_calendario_columns[] = {
     {"NumSemana", &prg_calendario::NumSemana},
     {"Feriado", &prg_calendario::Feriado},
 };
-constinit const table_info prg_calendario::table{"prg_calendario", prg_calendario_columns};
+constinit const table_info prg_calendario::table{"prg_calendario", prg_calendario_columns, make_entity<prg_calendario>};
 
 constexpr column_info prg_menu_columns[] = {
     {"Id_Menu", &prg_menu::Id_Menu, column_info::key},
@@ -894,13 +894,13 @@ constexpr column_info prg_menu_columns[] = {
     {"Libre_Acceso", &prg_menu::Libre_Acceso},
     {"BSuperior", &prg_menu::BSuperior},
 };
-constinit const table_info prg_menu::table{"prg_menu", prg_menu_columns};
+constinit const table_info prg_menu::table{"prg_menu", prg_menu_columns, make_entity<prg_menu>};
 
 constexpr column_info prg_modgrupos_columns[] = {
     {"Id_Grupo", &prg_modgrupos::Id_Grupo, column_info::key},
     {"Descripcion", &prg_modgrupos::Descripcion},
 };
-constinit const table_info prg_modgrupos::table{"prg_modgrupos", prg_modgrupos_columns};
+constinit const table_info prg_modgrupos::table{"prg_modgrupos", prg_modgrupos_columns, make_entity<prg_modgrupos>};
 
 constexpr column_info prg_opcsistema_cab_columns[] = {
     {"Id_Opcion", &prg_opcsistema_cab::Id_Opcion, column_info::key},
@@ -910,7 +910,7 @@ constexpr column_info prg_opcsistema_cab_columns[] = {
     {"NumOpc", &prg_opcsistema_cab::NumOpc},
     {"Grupo", &prg_opcsistema_cab::Grupo},
 };
-constinit const table_info prg_opcsistema_cab::table{"prg_opcsistema_cab", prg_opcsistema_cab_columns};
+constinit const table_info prg_opcsistema_cab::table{"prg_opcsistema_cab", prg_opcsistema_cab_columns, make_entity<prg_opcsistema_cab>};
 
 constexpr column_info prg_opcsistema_det_columns[] = {
     {"Id_Boton", &prg_opcsistema_det::Id_Boton, column_info::key},
@@ -919,7 +919,7 @@ constexpr column_info prg_opcsistema_det_columns[] = {
     {"Tipo_Retorno", &prg_opcsistema_det::Tipo_Retorno},
     {"Valor_devolver", &prg_opcsistema_det::Valor_devolver},
 };
-constinit const table_info prg_opcsistema_det::table{"prg_opcsistema_det", prg_opcsistema_det_columns};
+constinit const table_info prg_opcsistema_det::table{"prg_opcsistema_det", prg_opcsistema_det_columns, make_entity<prg_opcsistema_det>};
 
 constexpr column_info prg_parametros_columns[] = {
     {"Id_Parametro", &prg_parametros::Id_Parametro, column_info::key},
@@ -929,7 +929,7 @@ constexpr column_info prg_parametros_columns[] = {
     {"Valor_Parametro", &prg_parametros::Valor_Parametro},
     {"Acc_Usuario", &prg_parametros::Acc_Usuario},
 };
-constinit const table_info prg_parametros::table{"prg_parametros", prg_parametros_columns};
+constinit const table_info prg_parametros::table{"prg_parametros", prg_parametros_columns, make_entity<prg_parametros>};
 
 constexpr column_info prg_tablas_columns[] = {
     {"Id_Tabla", &prg_tablas::Id_Tabla, column_info::key},
@@ -942,7 +942,7 @@ constexpr column_info prg_tablas_columns[] = {
     {"Genera_Indice", &prg_tablas::Genera_Indice},
     {"Visible_Usuario", &prg_tablas::Visible_Usuario},
 };
-constinit const table_info prg_tablas::table{"prg_tablas", prg_tablas_columns};
+constinit const table_info prg_tablas::table{"prg_tablas", prg_tablas_columns, make_entity<prg_tablas>};
 
 constexpr column_info rhs_areas_columns[] = {
     {"Id_Area", &rhs_areas::Id_Area, column_info::key},
@@ -950,7 +950,7 @@ constexpr column_info rhs_areas_columns[] = {
     {"Desc_Corta", &rhs_areas::Desc_Corta},
     {"Estado", &rhs_areas::Estado},
 };
-constinit const table_info rhs_areas::table{"rhs_areas", rhs_areas_columns};
+constinit const table_info rhs_areas::table{"rhs_areas", rhs_areas_columns, make_entity<rhs_areas>};
 
 constexpr column_info rhs_baja_personal_columns[] = {
     {"Id_EstTrab", &rhs_baja_personal::Id_EstTrab, column_info::key},
@@ -959,7 +959,7 @@ constexpr column_info rhs_baja_personal_columns[] = {
     {"Cod_Sunat", &rhs_baja_personal::Cod_Sunat},
     {"Estado", &rhs_baja_personal::Estado},
 };
-constinit const table_info rhs_baja_personal::table{"rhs_baja_personal", rhs_baja_personal_columns};
+constinit const table_info rhs_baja_personal::table{"rhs_baja_personal", rhs_baja_personal_columns, make_entity<rhs_baja_personal>};
 
 constexpr column_info rhs_cargos_columns[] = {
     {"Id_Cargo", &rhs_cargos::Id_Cargo, column_info::key},
@@ -968,7 +968,7 @@ constexpr column_info rhs_cargos_columns[] = {
     {"Desc_Corta", &rhs_cargos::Desc_Corta},
     {"Estado", &rhs_cargos::Estado},
 };
-constinit const table_info rhs_cargos::table{"rhs_cargos", rhs_cargos_columns};
+constinit const table_info rhs_cargos::table{"rhs_cargos", rhs_cargos_columns, make_entity<rhs_cargos>};
 
 constexpr column_info rhs_contratos_columns[] = {
     {"Id_Contrato", &rhs_contratos::Id_Contrato, column_info::key},
@@ -989,7 +989,7 @@ constexpr column_info rhs_contratos_columns[] = {
     {"Id_MotBaja", &rhs_contratos::Id_MotBaja},
     {"Estado", &rhs_contratos::Estado},
 };
-constinit const table_info rhs_contratos::table{"rhs_contratos", rhs_contratos_columns};
+constinit const table_info rhs_contratos::table{"rhs_contratos", rhs_contratos_columns, make_entity<rhs_contratos>};
 
 constexpr column_info rhs_doc_adjuntos_columns[] = {
     {"Id_Registro", &rhs_doc_adjuntos::Id_Registro, column_info::key},
@@ -1005,7 +1005,7 @@ constexpr column_info rhs_doc_adjuntos_columns[] = {
     {"Id_RegAnterior", &rhs_doc_adjuntos::Id_RegAnterior},
     {"Estado", &rhs_doc_adjuntos::Estado},
 };
-constinit const table_info rhs_doc_adjuntos::table{"rhs_doc_adjuntos", rhs_doc_adjuntos_columns};
+constinit const table_info rhs_doc_adjuntos::table{"rhs_doc_adjuntos", rhs_doc_adjuntos_columns, make_entity<rhs_doc_adjuntos>};
 
 constexpr column_info rhs_epssalud_columns[] = {
     {"Id_EpsSalud", &rhs_epssalud::Id_EpsSalud, column_info::key},
@@ -1016,7 +1016,7 @@ constexpr column_info rhs_epssalud_columns[] = {
     {"EsSalud", &rhs_epssalud::EsSalud},
     {"Estado", &rhs_epssalud::Estado},
 };
-constinit const table_info rhs_epssalud::table{"rhs_epssalud", rhs_epssalud_columns};
+constinit const table_info rhs_epssalud::table{"rhs_epssalud", rhs_epssalud_columns, make_entity<rhs_epssalud>};
 
 constexpr column_info rhs_personal_columns[] = {
     {"Id_Personal", &rhs_personal::Id_Personal, column_info::key},
@@ -1029,7 +1029,7 @@ constexpr column_info rhs_personal_columns[] = {
     {"FecNacim", &rhs_personal::FecNacim},
     {"Id_Nacionalidad", &rhs_personal::Id_Nacionalidad},
 };
-constinit const table_info rhs_personal::table{"rhs_personal", rhs_personal_columns};
+constinit const table_info rhs_personal::table{"rhs_personal", rhs_personal_columns, make_entity<rhs_personal>};
 
 constexpr column_info seg_atributos_user_cab_columns[] = {
     {"Id_Atributo", &seg_atributos_user_cab::Id_Atributo, column_info::key},
@@ -1038,13 +1038,13 @@ constexpr column_info seg_atributos_user_cab_columns[] = {
     {"Explicacion", &seg_atributos_user_cab::Explicacion},
     {"Grupo", &seg_atributos_user_cab::Grupo},
 };
-constinit const table_info seg_atributos_user_cab::table{"seg_atributos_user_cab", seg_atributos_user_cab_columns};
+constinit const table_info seg_atributos_user_cab::table{"seg_atributos_user_cab", seg_atributos_user_cab_columns, make_entity<seg_atributos_user_cab>};
 
 constexpr column_info seg_atributos_user_det_columns[] = {
     {"Id_Atributo", &seg_atributos_user_det::Id_Atributo, column_info::key},
     {"Id_User", &seg_atributos_user_det::Id_User, column_info::key},
 };
-constinit const table_info seg_atributos_user_det::table{"seg_atributos_user_det", seg_atributos_user_det_columns};
+constinit const table_info seg_atributos_user_det::table{"seg_atributos_user_det", seg_atributos_user_det_columns, make_entity<seg_atributos_user_det>};
 
 constexpr column_info seg_bitacora_columns[] = {
     {"Id_Registro", &seg_bitacora::Id_Registro, column_info::key},
@@ -1056,7 +1056,7 @@ constexpr column_info seg_bitacora_columns[] = {
     {"Id_RegTabla", &seg_bitacora::Id_RegTabla},
     {"Mensaje", &seg_bitacora::Mensaje},
 };
-constinit const table_info seg_bitacora::table{"seg_bitacora", seg_bitacora_columns};
+constinit const table_info seg_bitacora::table{"seg_bitacora", seg_bitacora_columns, make_entity<seg_bitacora>};
 
 constexpr column_info seg_perfiles_columns[] = {
     {"Id_Perfil", &seg_perfiles::Id_Perfil, column_info::key},
@@ -1065,13 +1065,13 @@ constexpr column_info seg_perfiles_columns[] = {
     {"Anotacion", &seg_perfiles::Anotacion},
     {"Estado", &seg_perfiles::Estado},
 };
-constinit const table_info seg_perfiles::table{"seg_perfiles", seg_perfiles_columns};
+constinit const table_info seg_perfiles::table{"seg_perfiles", seg_perfiles_columns, make_entity<seg_perfiles>};
 
 constexpr column_info seg_permiso_perfil_columns[] = {
     {"Id_Perfil", &seg_permiso_perfil::Id_Perfil, column_info::key},
     {"Id_Menu", &seg_permiso_perfil::Id_Menu, column_info::key},
 };
-constinit const table_info seg_permiso_perfil::table{"seg_permiso_perfil", seg_permiso_perfil_columns};
+constinit const table_info seg_permiso_perfil::table{"seg_permiso_perfil", seg_permiso_perfil_columns, make_entity<seg_permiso_perfil>};
 
 constexpr column_info seg_sesiones_columns[] = {
     {"Id_Sesion", &seg_sesiones::Id_Sesion, column_info::key},
@@ -1082,13 +1082,13 @@ constexpr column_info seg_sesiones_columns[] = {
     {"Hor_Final", &seg_sesiones::Hor_Final},
     {"Estado", &seg_sesiones::Estado},
 };
-constinit const table_info seg_sesiones::table{"seg_sesiones", seg_sesiones_columns};
+constinit const table_info seg_sesiones::table{"seg_sesiones", seg_sesiones_columns, make_entity<seg_sesiones>};
 
 constexpr column_info seg_user_local_columns[] = {
     {"Id_User", &seg_user_local::Id_User, column_info::key},
     {"Id_Local", &seg_user_local::Id_Local, column_info::key},
 };
-constinit const table_info seg_user_local::table{"seg_user_local", seg_user_local_columns};
+constinit const table_info seg_user_local::table{"seg_user_local", seg_user_local_columns, make_entity<seg_user_local>};
 
 constexpr column_info seg_usuarios_columns[] = {
     {"Id_User", &seg_usuarios::Id_User, column_info::key},
@@ -1101,7 +1101,7 @@ constexpr column_info seg_usuarios_columns[] = {
     {"FecClaveCaduca", &seg_usuarios::FecClaveCaduca},
     {"Estado", &seg_usuarios::Estado},
 };
-constinit const table_info seg_usuarios::table{"seg_usuarios", seg_usuarios_columns};
+constinit const table_info seg_usuarios::table{"seg_usuarios", seg_usuarios_columns, make_entity<seg_usuarios>};
 
 constexpr column_info snt_parametricas_columns[] = {
     {"Id_Registro", &snt_parametricas::Id_Registro, column_info::key},
@@ -1112,7 +1112,7 @@ constexpr column_info snt_parametricas_columns[] = {
     {"Desc_Corta", &snt_parametricas::Desc_Corta},
     {"Estado", &snt_parametricas::Estado},
 };
-constinit const table_info snt_parametricas::table{"snt_parametricas", snt_parametricas_columns};
+constinit const table_info snt_parametricas::table{"snt_parametricas", snt_parametricas_columns, make_entity<snt_parametricas>};
 
 std::span<const table_info* const> all_tables()
 {

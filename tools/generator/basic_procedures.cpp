@@ -8,9 +8,10 @@ QString declaration(const schema_column& column) { return parameter(column) + ' 
 QString equation(const schema_column& column) { return column.name + " = " + parameter(column); }
 
 basic_procedure procedure(decltype(basic_procedure::kind) kind, const QString& name,
-                          const QString& parameters, const QString& statement)
+                          const QString& parameters, const QString& statement, const QString& key = {})
 {
-    return {kind, name, "Create Procedure " + name + '(' + parameters + ")\rBegin\r" + statement + ";\rEnd;"};
+    return {kind, name, "Create Procedure " + name + '(' + parameters + ")\rBegin\r" + statement + ";\rEnd;",
+            key};
 }
 
 } // namespace
@@ -39,9 +40,9 @@ QList<basic_procedure> basic_procedures(const schema_table& table)
                               matches.join(" and \r"));
     for (const schema_column& column : table.columns)
         if (column.key)
-            made +=
-                procedure(basic_procedure::obtener, base + "_obtener_x_" + column.name.toLower(),
-                          declaration(column), "Select * From " + table.name + " Where " + equation(column));
+            made += procedure(basic_procedure::obtener, base + "_obtener_x_" + column.name.toLower(),
+                              declaration(column),
+                              "Select * From " + table.name + " Where " + equation(column), column.name);
     return made;
 }
 

@@ -49,7 +49,8 @@ QString entities_source(const QList<schema_table>& tables)
         text += "constexpr column_info " + table.name + "_columns[] = {\n";
         for (const schema_column& column : table.columns)
             text += QString("    {\"%1\", &%2::%1%3},\n").arg(column.name, table.name, role(column));
-        text += QString("};\nconstinit const table_info %1::table{\"%1\", %1_columns};\n\n").arg(table.name);
+        text += QString("};\nconstinit const table_info %1::table{\"%1\", %1_columns, make_entity<%1>};\n\n")
+                    .arg(table.name);
         list += "        &" + table.name + "::table,\n";
     }
     return text +

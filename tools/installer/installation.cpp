@@ -74,9 +74,14 @@ void install_database(const company& owner, const QString& administrator_passwor
                    "@provincia = ?, @distrito = ?",
                    {owner.ruc, owner.razon_social, owner.direccion, owner.ubigeo, owner.departamento,
                     owner.provincia, owner.distrito});
+    connection.run("CREATE TEMPORARY TABLE menu_anterior SELECT Id_Menu FROM prg_menu");
     run_all(connection, embedded_sql("schema"), sql_statement::other);
     if (connection.run("SELECT 1 FROM seg_usuarios LIMIT 1").rows.empty())
         install_first_administrator(connection, administrator_password);
+    else
+        connection.run(
+            "INSERT IGNORE INTO seg_permiso_perfil (Id_Perfil, Id_Menu) SELECT '001', Id_Menu FROM prg_menu "
+            "WHERE Id_Menu NOT IN (SELECT Id_Menu FROM menu_anterior)");
 }
 
 } // namespace morvel

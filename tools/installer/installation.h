@@ -16,7 +16,8 @@ void create_database(odbc::connection& server, const QString& name);
 /// Makes the tables that are missing and renews every routine.
 void install_schema();
 /// The same, and adds the reference rows that are missing.
-/// A database without users also gets its office and its administrator, with that password.
+/// A database without users also gets its office and its administrator, with that password; in any
+/// other, the administrator's profile gets the menu entries that are new.
 void install_database(const company& owner, const QString& administrator_password);
 
 } // namespace morvel

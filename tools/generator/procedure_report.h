@@ -1,0 +1,16 @@
+#pragma once
+
+#include "tools/generator/schema.h"
+
+namespace morvel {
+
+struct procedure_report {
+    /// A heading and one line for each procedure.
+    QString text;
+    bool complete = true;
+};
+
+/// Makes or replaces the basic procedures of a table in the database in use, going on past a refusal.
+procedure_report crear_prcbasicos_tabla(const schema_table& table);
+
+} // namespace morvel

@@ -1,0 +1,72 @@
+#include "tools/installer/console.h"
+
+#include "core/base/files.h"
+
+#include <QCoreApplication>
+#include <QScopeGuard>
+
+#include <termios.h>
+#include <unistd.h>
+
+#include <iostream>
+
+namespace morvel {
+
+bool console::ask(const QString& question)
+{
+    return read(question + " (s/n)").startsWith(u's', Qt::CaseInsensitive);
+}
+
+void console::print(const QString& line) { std::cout << line.toStdString() << std::endl; }
+
+QString console::read(const QString& prompt)
+{
+    if (isatty(STDIN_FILENO))
+        std::cerr << prompt.toStdString() << ": ";
+    std::string line;
+    std::getline(std::cin, line);
+    return QString::fromStdString(line).trimmed();
+}
+
+QString console::read_secret(const QString& prompt)
+{
+    termios usual{};
+    if (tcgetattr(STDIN_FILENO, &usual) != 0)
+        return read(prompt);
+    termios silent = usual;
+    silent.c_lflag = (silent.c_lflag & ~ECHO) | ECHONL;
+    tcsetattr(STDIN_FILENO, TCSANOW, &silent);
+    const auto restore = qScopeGuard([&] { tcsetattr(STDIN_FILENO, TCSANOW, &usual); });
+    return read(prompt);
+}
+
+void give_up(const QString& reason) { throw std::runtime_error(reason.toStdString()); }
+
+int run_tool(int argc, char** argv, const QString& description, const QList<QCommandLineOption>& options,
+             const std::function<void(const QCommandLineParser&)>& work)
+{
+    const QCoreApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(description);
+    parser.addOption({{"h", "help"}, "Muestra esta ayuda."});
+    parser.addOption({"folder", "Carpeta del programa; por omisión, la actual.", "carpeta", "."});
+    parser.addOptions(options);
+    parser.process(application);
+    if (parser.isSet("help"))
+        parser.showHelp();
+    set_program_folder(parser.value("folder"));
+
+    static console terminal;
+    user_interface::install(&terminal);
+    try {
+        if (!parser.positionalArguments().isEmpty())
+            give_up("Sobran argumentos; vea --help");
+        work(parser);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        terminal.inform(QCoreApplication::applicationName() + ": " + QString::fromUtf8(failure.what()));
+        return EXIT_FAILURE;
+    }
+}
+
+} // namespace morvel

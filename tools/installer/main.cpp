@@ -1,0 +1,216 @@
+#include "core/base/cipher.h"
+#include "core/base/files.h"
+#include "core/base/text.h"
+#include "tools/installer/account.h"
+#include "tools/installer/console.h"
+#include "tools/installer/settings.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QScopeGuard>
+
+namespace morvel {
+namespace {
+
+using options = QCommandLineParser;
+
+constexpr int max_password = 20;
+
+struct company_field {
+    QString company::*member;
+    const char *option, *name, *pattern, *shape;
+};
+
+constexpr company_field company_fields[] = {
+    {&company::ruc, "ruc", "RUC de la empresa", "[0-9]{11}", "11 dígitos"},
+    {&company::razon_social, "name", "Razón social", ".{1,90}", "hasta 90 caracteres"},
+    {&company::direccion, "address", "Dirección", ".{1,240}", "hasta 240 caracteres"},
+    {&company::ubigeo, "ubigeo", "Ubigeo", "[0-9]{6}", "6 dígitos"},
+    {&company::departamento, "department", "Departamento", "[^|]{1,60}", "hasta 60 caracteres"},
+    {&company::provincia, "province", "Provincia", "[^|]{1,60}", "hasta 60 caracteres"},
+    {&company::distrito, "district", "Distrito", "[^|]{1,60}", "hasta 60 caracteres"},
+};
+
+QString label(const company_field& field) { return QString("%1 (%2)").arg(field.name, field.shape); }
+
+QList<QCommandLineOption> all_options()
+{
+    QList<QCommandLineOption> all{
+        {"server", "Servidor de MariaDB o MySQL, en el puerto 3306; por omisión, 127.0.0.1.", "servidor"},
+        {"database", "Base de datos; por omisión, morvel.", "nombre"},
+        {"account", "Cuenta del programa; por omisión, el nombre de la base de datos.", "nombre"},
+        {"cloud", "Es el servidor en nube y no el local. El primero que se instala vale por ambos."},
+        {"driver", "Controlador ODBC; por omisión, MariaDB Unicode.", "nombre"},
+        {"server-admin",
+         "Administrador del servidor, que crea la base de datos y la cuenta; por omisión, root.", "nombre",
+         "root"},
+        {"server-password-file", "Clave del administrador del servidor.", "archivo"},
+        {"account-password-file", "Clave de la cuenta del programa; por omisión, una al azar.", "archivo"},
+        {"passphrase-file", "Frase de cifrado, la misma en todas las estaciones.", "archivo"},
+        {"password-file", "Clave del primer usuario, ADMIN.", "archivo"},
+        {"set", "Solo cambia un parámetro de una instalación hecha. Se puede repetir.", "ID=VALOR"},
+    };
+    for (const company_field& field : company_fields)
+        all += {field.option, label(field) + '.', "texto"};
+    return all;
+}
+
+void keep(const QString& path, const QString& secret)
+{
+    if (!write_file(path, secret.toUtf8() + '\n'))
+        give_up("No se pudo grabar " + path);
+}
+
+/// The first line of the file that the option names, or else what is typed at the prompt.
+QString secret(const options& given, const QString& option, const QString& prompt = {})
+{
+    if (!given.isSet(option))
+        return prompt.isEmpty() ? QString() : console::read_secret(prompt);
+    const QString line = QString::fromUtf8(read_file(given.value(option)).value_or("")).section(u'\n', 0, 0);
+    if (line.trimmed().isEmpty())
+        give_up("No se pudo leer una clave de " + given.value(option));
+    return QString(line).remove(u'\r');
+}
+
+QString first_of(const QStringList& choices) { return *std::ranges::find_if_not(choices, &QString::isEmpty); }
+
+void make_folders()
+{
+    constexpr auto owner_only = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    if (!QDir().mkpath(program_path("FactElect/Xml_Generado")))
+        give_up("No se puede escribir en " + program_folder());
+    for (const char* folder : {"Soporte", "TmpFiles"})
+        QDir().mkdir(program_path(folder), owner_only);
+}
+
+/// Whether the station had none until now.
+bool prepare_passphrase(const options& given)
+{
+    const QString option = "passphrase-file";
+    if (!QFile::exists(cipher::passphrase_path())) {
+        const QString typed = secret(given, option, "Frase de cifrado (vacía: una al azar)");
+        keep(cipher::passphrase_path(), first_of({typed, random_secret(32)}));
+        return true;
+    }
+    if (given.isSet(option) && cipher(secret(given, option)).encriptar_codigo("-") != encriptar("-"))
+        give_up("Esta estación ya tiene otra frase de cifrado");
+    return false;
+}
+
+cnxmysql::server chosen_server(const options& given)
+{
+    return given.isSet("cloud") ? cnxmysql::server::nube : cnxmysql::server::local;
+}
+
+/// The station's settings with the chosen server as the options say, and an account that works on it.
+connection_settings prepare_account(const options& given)
+{
+    connection_settings settings = connection_settings::read();
+    server_settings& account = given.isSet("cloud") ? settings.nube : settings.local;
+    server_settings& other = given.isSet("cloud") ? settings.local : settings.nube;
+    const bool one_server = account == other;
+
+    settings.driver = first_of({given.value("driver"), settings.driver, "MariaDB Unicode"});
+    account.servidor = first_of({given.value("server"), account.servidor, "127.0.0.1"});
+    account.base_datos = first_of({given.value("database"), account.base_datos, "morvel"});
+    account.usuario = first_of({given.value("account"), account.usuario, account.base_datos});
+    account.clave =
+        first_of({secret(given, "account-password-file").trimmed(), account.clave, random_secret(32)});
+    if (other.servidor.isEmpty() || (one_server && !given.isSet("cloud")))
+        other = account;
+
+    if (!can_connect(settings.driver, account)) {
+        const QString name = given.value("server-admin");
+        const QString password =
+            secret(given, "server-password-file", "Clave de " + name + " en " + account.servidor);
+        create_account(settings.driver, {account.servidor, "", name, password}, account);
+    }
+    return settings;
+}
+
+/// Options come first, then what is stored; the rest is asked for.
+company ask_company(const options& given, company owner)
+{
+    if (given.isSet("ubigeo") && given.value("ubigeo") != owner.ubigeo)
+        owner.departamento = owner.provincia = owner.distrito = "";
+    for (const company_field& field : company_fields) {
+        QString& text = owner.*field.member;
+        if (!given.isSet(field.option) && !text.isEmpty())
+            continue;
+        text = given.isSet(field.option) ? given.value(field.option).trimmed() : console::read(label(field));
+        if (!QRegularExpression(QRegularExpression::anchoredPattern(field.pattern)).match(text).hasMatch())
+            give_up("Falta o no es válido: " + label(field));
+    }
+    return owner;
+}
+
+QString ask_first_password(const options& given)
+{
+    const QString option = "password-file";
+    const QString typed = secret(given, option, "Clave del usuario ADMIN (vacía: una al azar)").trimmed();
+    if (typed.isEmpty()) {
+        const QString made = random_secret(12), path = program_path("Soporte/ClaveInicial.txt");
+        keep(path, made);
+        console::print("La clave del usuario ADMIN queda en " + path);
+        return made;
+    }
+    if (typed.size() > max_password || from_windows_1252(to_windows_1252(typed)) != typed)
+        give_up("La clave lleva hasta 20 caracteres del alfabeto latino");
+    if (!given.isSet(option) && console::read_secret("Repita la clave") != typed)
+        give_up("Las dos claves no coinciden");
+    return typed;
+}
+
+void install(const options& given)
+{
+    make_folders();
+    const bool new_passphrase = prepare_passphrase(given);
+    auto forget_passphrase = qScopeGuard([&] {
+        if (new_passphrase)
+            QFile::remove(cipher::passphrase_path());
+    });
+
+    const connection_settings settings = prepare_account(given);
+    oConexion = cnxmysql(chosen_server(given), settings);
+    const bool updating = is_installed();
+    if (updating && !passphrase_fits())
+        give_up("La frase de cifrado no es la de esta base de datos");
+    if (!settings.write())
+        give_up("No se pudo grabar " + connection_settings::path());
+    forget_passphrase.dismiss();
+
+    const company owner = ask_company(given, updating ? stored_company() : company());
+    install_database(owner, updating ? QString() : ask_first_password(given));
+    store_company(owner);
+    store_default_image();
+    console::print(QString("Base de datos %1 %2 en %3")
+                       .arg(oConexion.in_use().base_datos, updating ? "actualizada" : "instalada",
+                            oConexion.in_use().servidor));
+}
+
+void set_parameters(const options& given)
+{
+    oConexion = cnxmysql(chosen_server(given));
+    for (const QString& assignment : given.values("set")) {
+        if (!assignment.contains(u'='))
+            give_up("Se esperaba ID=VALOR: " + assignment);
+        const QString id = assignment.section(u'=', 0, 0).trimmed();
+        store_parameter(id, assignment.section(u'=', 1).trimmed());
+        console::print("Parámetro " + id + " cambiado; rige desde el próximo inicio del programa");
+    }
+}
+
+} // namespace
+} // namespace morvel
+
+int main(int argc, char** argv)
+{
+    using namespace morvel;
+    return run_tool(
+        argc, argv,
+        "Crea o actualiza la base de datos de Morvel, sin perder datos, y prepara la carpeta del "
+        "programa.\nLo que no se indica se toma de la instalación anterior o se pregunta.\nLas claves "
+        "se leen de archivos o del teclado, nunca de la línea de órdenes.",
+        all_options(),
+        [](const options& given) { given.isSet("set") ? set_parameters(given) : install(given); });
+}
