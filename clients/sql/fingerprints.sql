@@ -11,7 +11,7 @@ CREATE TABLE IF NOT EXISTS com_huellas (
 CREATE PROCEDURE com_insertar_huella_comensal(pIdComensal VARCHAR(15), pIdUser VARCHAR(5), pHuella LONGBLOB)
 BEGIN
     REPLACE INTO com_huellas (Id_Comensal, Id_UserRegistra, Fec_Registro, Hor_Registro, Huella)
-    VALUES (pIdComensal, pIdUser, CURDATE(), HOUR(NOW()) * 60 + MINUTE(NOW()), pHuella);
+    VALUES (pIdComensal, pIdUser, CURDATE(), prg_hora_actual(), pHuella);
 END;
 
 -- A stamp for each active diner's template, by which a register knows the ones that it must read again. Only
