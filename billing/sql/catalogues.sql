@@ -56,6 +56,41 @@ CREATE TABLE IF NOT EXISTS ctb_series (
     KEY (Id_Local)
 );
 
+CREATE PROCEDURE ctb_lista_series(pIdLocal VARCHAR(240))
+BEGIN
+    SELECT t.Desc_Larga, s.CodSerie, CAST(s.Correlativo AS CHAR) AS Correlativo, s.Id_DocTrib, s.Id_Serie, t.Inverso,
+           t.ModElect
+      FROM ctb_series s JOIN ctb_doctributario t ON t.Id_DocTrib = s.Id_DocTrib
+     WHERE s.Id_Local = pIdLocal ORDER BY s.Id_DocTrib, s.CodSerie;
+END;
+
+CREATE PROCEDURE ctb_notascred_x_local(pIdLocal VARCHAR(240))
+BEGIN
+    SELECT s.Id_DocTrib, t.Desc_Larga AS Desc_Documento, s.Id_Serie, s.CodSerie, s.Correlativo
+      FROM ctb_series s JOIN ctb_doctributario t ON t.Id_DocTrib = s.Id_DocTrib
+     WHERE s.Id_Local = pIdLocal AND s.Estado = 1 AND t.Estado = 1 AND t.Inverso = 1
+     ORDER BY s.Id_DocTrib, s.CodSerie;
+END;
+
+CREATE PROCEDURE ctb_identificacion_x_docemitir(pIdDocTrib VARCHAR(240))
+BEGIN
+    SELECT p.Id_DocIdent, i.Desc_Corta
+      FROM ctb_docidentidad_x_doctrib p JOIN gen_docidentidad i ON i.Id_DocIdentidad = p.Id_DocIdent
+     WHERE p.Id_DocTrib = pIdDocTrib AND i.Estado = 1 ORDER BY p.Id_DocIdent;
+END;
+
+CREATE FUNCTION ctb_identidad_permitida(pIdDocTrib VARCHAR(240), pIdDocIdent VARCHAR(240)) RETURNS BOOLEAN
+    READS SQL DATA
+BEGIN
+    RETURN EXISTS (SELECT 1 FROM ctb_docidentidad_x_doctrib
+                    WHERE Id_DocTrib = pIdDocTrib AND Id_DocIdent = pIdDocIdent);
+END;
+
+CREATE PROCEDURE ctb_verificar_docident_docelect(pIdDocTrib VARCHAR(240), pIdDocIdent VARCHAR(240))
+BEGIN
+    SELECT IF(ctb_identidad_permitida(pIdDocTrib, pIdDocIdent), '1', '0') AS Valido;
+END;
+
 INSERT IGNORE INTO ctb_mpagcob
     (Id_Medio, Desc_Larga, Desc_Corta, Tipo_Medio, ReqCodigo, AnchoCod, ReqEntidad, DestCobro, Cobro, Pago, LiqCliente,
      Estado)
