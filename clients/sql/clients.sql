@@ -36,3 +36,38 @@ CREATE TABLE IF NOT EXISTS padronrucs (
     Direccion VARCHAR(240) NOT NULL DEFAULT '',
     PRIMARY KEY (Ruc)
 );
+
+CREATE PROCEDURE com_listado_clientes()
+BEGIN
+    SELECT c.Id_Cliente, d.Desc_Corta AS Docum, c.NumDocumento, c.RazSocial, c.Estado
+      FROM com_clientes c LEFT JOIN gen_docidentidad d ON d.Id_DocIdentidad = c.Id_DocIdentidad
+     ORDER BY c.RazSocial;
+END;
+
+CREATE PROCEDURE com_idcliente_x_docidentidad(pIdDocIdentidad VARCHAR(240), pNumDocumento VARCHAR(240))
+BEGIN
+    SELECT Id_Cliente FROM com_clientes WHERE NumDocumento = pNumDocumento AND Id_DocIdentidad = pIdDocIdentidad
+     ORDER BY Id_Cliente;
+END;
+
+CREATE PROCEDURE com_lista_locales_cliente(pIdCliente VARCHAR(240))
+BEGIN
+    SELECT l.Id_Local, l.Desc_Larga, IF(c.Id_Local IS NULL, '0', '1') AS Sel
+      FROM gen_locales l LEFT JOIN com_local_cliente c ON c.Id_Local = l.Id_Local AND c.Id_Cliente = pIdCliente
+     ORDER BY l.Desc_Larga;
+END;
+
+CREATE PROCEDURE com_procesar_local_cliente(pIdLocal VARCHAR(5), pIdCliente VARCHAR(5))
+BEGIN
+    DELETE FROM com_local_cliente WHERE Id_Local = pIdLocal AND Id_Cliente = pIdCliente;
+    IF ROW_COUNT() = 0 THEN
+        INSERT INTO com_local_cliente (Id_Local, Id_Cliente) VALUES (pIdLocal, pIdCliente);
+    END IF;
+END;
+
+CREATE PROCEDURE com_listado_datos_adic_cliente(pIdCliente VARCHAR(240))
+BEGIN
+    SELECT Nombre_Campo, CASE Tipo_Valor WHEN 'N' THEN 'NÚMERO' WHEN 'F' THEN 'FECHA' ELSE 'TEXTO' END AS Desc_Tipo,
+           Obligatorio, Id_Registro, Tipo_Valor
+      FROM com_datos_adicional_clientes WHERE Id_Cliente = pIdCliente ORDER BY RIGHT(Id_Registro, 10);
+END;

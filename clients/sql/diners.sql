@@ -50,3 +50,97 @@ CREATE TABLE IF NOT EXISTS com_comensal_set_serv (
     PRIMARY KEY (Id_Registro),
     KEY (Id_Comensal, Id_Servicio)
 );
+
+CREATE FUNCTION com_comensal_activo(pIdComensal VARCHAR(15)) RETURNS BOOLEAN READS SQL DATA
+BEGIN
+    RETURN EXISTS (SELECT 1 FROM com_hist_alta_baja_comensal WHERE Id_Comensal = pIdComensal AND Estado = 1);
+END;
+
+-- The id of the setting that rules a diner's service on a day, closed or not; NULL when there is none.
+-- DETERMINISTIC lets a join on the result use the primary key.
+CREATE FUNCTION com_set_del_dia(pIdComensal VARCHAR(15), pIdServicio VARCHAR(15), pFecha DATE)
+    RETURNS VARCHAR(15) DETERMINISTIC READS SQL DATA
+BEGIN
+    RETURN (SELECT Id_Registro FROM com_comensal_set_serv
+             WHERE Id_Comensal = pIdComensal AND Id_Servicio = pIdServicio
+               AND Fec_Ini <= pFecha AND (Fec_Fin >= pFecha OR Fec_Fin = '1900-01-01')
+             ORDER BY Fec_Ini DESC, RIGHT(Id_Registro, 10) DESC LIMIT 1);
+END;
+
+CREATE PROCEDURE com_listado_comensales_x_cliente(pIdCliente VARCHAR(240))
+BEGIN
+    SELECT d.Desc_Corta AS Docum, c.NumDocumento AS NumDocum,
+           CONCAT(TRIM(CONCAT(c.ApePat, ' ', c.ApeMat)), ', ', c.Nombres) AS Nombres,
+           IF(EXISTS (SELECT 1 FROM com_hist_alta_baja_comensal h
+                       WHERE h.Id_Comensal = c.Id_Registro AND h.Estado = 1), '1', '0') AS Estado,
+           c.Id_Registro
+      FROM com_comensales_cllientes c LEFT JOIN gen_docidentidad d ON d.Id_DocIdentidad = c.Id_DocIdent
+     WHERE c.Id_Cliente = pIdCliente
+     ORDER BY c.ApePat, c.ApeMat, c.Nombres;
+END;
+
+-- Those of the clients that the site serves. Like the list above it calls no function, which over thousands of
+-- rows would cost more than the query.
+CREATE PROCEDURE com_comensales_activos_x_local(pIdLocal VARCHAR(240))
+BEGIN
+    SELECT c.Id_Registro, CONCAT(TRIM(CONCAT(c.ApePat, ' ', c.ApeMat)), ', ', c.Nombres) AS ApeNom, e.RazSocial
+      FROM com_local_cliente l
+      JOIN com_clientes e ON e.Id_Cliente = l.Id_Cliente
+      JOIN com_comensales_cllientes c ON c.Id_Cliente = l.Id_Cliente
+     WHERE l.Id_Local = pIdLocal
+       AND EXISTS (SELECT 1 FROM com_hist_alta_baja_comensal h WHERE h.Id_Comensal = c.Id_Registro AND h.Estado = 1)
+     ORDER BY ApeNom;
+END;
+
+CREATE PROCEDURE com_obtener_idregistro_x_iddoc_numdoc(pIdDocIdent VARCHAR(240), pNumDocumento VARCHAR(240))
+BEGIN
+    SELECT Id_Registro FROM com_comensales_cllientes
+     WHERE NumDocumento = pNumDocumento AND Id_DocIdent = pIdDocIdent ORDER BY Id_Registro;
+END;
+
+CREATE PROCEDURE com_registro_datos_adicionales_comensal(pIdComensal VARCHAR(240))
+BEGIN
+    SELECT f.Nombre_Campo, IFNULL(v.Valor, '') AS Valor_Dato, f.Id_Registro AS Id_RegCampo,
+           IFNULL(v.Id_Registro, '') AS Id_RegDato
+      FROM com_comensales_cllientes c
+      JOIN com_datos_adicional_clientes f ON f.Id_Cliente = c.Id_Cliente
+      LEFT JOIN com_datos_adicional_comensal v ON v.Id_Comensal = c.Id_Registro AND v.Id_Dato = f.Id_Registro
+     WHERE c.Id_Registro = pIdComensal
+     ORDER BY RIGHT(f.Id_Registro, 10);
+END;
+
+CREATE PROCEDURE com_histric_comensal(pIdComensal VARCHAR(240))
+BEGIN
+    SELECT Fec_Alta, Fec_Baja, Estado, Id_Registro, Anota_Baja FROM com_hist_alta_baja_comensal
+     WHERE Id_Comensal = pIdComensal ORDER BY Fec_Alta, RIGHT(Id_Registro, 10);
+END;
+
+CREATE PROCEDURE com_setconfig_comensal(pIdComensal VARCHAR(240), pIdServicio VARCHAR(240))
+BEGIN
+    SELECT s.Fec_Ini, s.Fec_Fin, s.Porc_subv AS Porc_Subv, s.Cantd_Mx_Sv AS Cantd_mx_sv, s.Estado, t.Desc_Larga,
+           s.Id_Registro
+      FROM com_comensal_set_serv s JOIN gen_tcomunes t ON t.Id_Registro = s.Id_Servicio
+     WHERE s.Id_Comensal = pIdComensal AND s.Id_Servicio = pIdServicio
+     ORDER BY s.Fec_Ini, RIGHT(s.Id_Registro, 10);
+END;
+
+CREATE PROCEDURE com_lista_para_set_servdieta()
+BEGIN
+    SELECT e.Id_Cliente, e.RazSocial, s.Id_Comensal,
+           CONCAT(TRIM(CONCAT(c.ApePat, ' ', c.ApeMat)), ', ', c.Nombres) AS ApeNom,
+           s.ServDieta, t.Desc_Larga AS Desc_Servicio, s.Id_Registro AS Id_SetServ
+      FROM com_comensal_set_serv s
+      JOIN com_comensales_cllientes c ON c.Id_Registro = s.Id_Comensal
+      JOIN com_clientes e ON e.Id_Cliente = c.Id_Cliente
+      JOIN gen_tcomunes t ON t.Id_Registro = s.Id_Servicio
+     WHERE s.Estado = 1 AND com_comensal_activo(c.Id_Registro)
+     ORDER BY e.RazSocial, ApeNom, t.Codigo;
+END;
+
+CREATE PROCEDURE com_obtener_habil_dieta_x_comensal_servicio(pIdComensal VARCHAR(15), pIdItem VARCHAR(5))
+BEGIN
+    SELECT s.ServDieta
+      FROM log_item_servicio v
+      JOIN com_comensal_set_serv s ON s.Id_Registro = com_set_del_dia(pIdComensal, v.Id_Servicio, CURDATE())
+     WHERE v.Id_Item = pIdItem;
+END;

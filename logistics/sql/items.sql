@@ -41,5 +41,34 @@ CREATE TABLE IF NOT EXISTS log_item_servicio (
     Id_Servicio VARCHAR(15) NOT NULL,
     Id_Item     VARCHAR(5) NOT NULL DEFAULT '',
     PRIMARY KEY (Id_Servicio),
-    KEY (Id_Item)
+    UNIQUE KEY (Id_Item)
 );
+
+CREATE PROCEDURE log_listado_items()
+BEGIN
+    SELECT i.Id_Item, i.Desc_Larga, CONCAT_WS(' | ', u.Desc_Larga, c.Desc_Larga) AS Unidades, i.Comercial, i.Receta,
+           i.MaqUtenc, i.Perecible, i.Control_Stock, i.Estado
+      FROM log_items i
+      LEFT JOIN log_undmedida u ON u.Id_UndMedida = i.Id_UM_Consumo
+      LEFT JOIN log_undmedida c ON c.Id_UndMedida = i.Id_UM_Compra
+     ORDER BY i.Desc_Larga;
+END;
+
+CREATE PROCEDURE log_vincula_serv_item()
+BEGIN
+    SELECT t.Desc_Larga AS Desc_Servicio, i.Desc_Larga AS Desc_Item, v.Id_Servicio, v.Id_Item
+      FROM log_item_servicio v
+      JOIN gen_tcomunes t ON t.Id_Registro = v.Id_Servicio
+      JOIN log_items i ON i.Id_Item = v.Id_Item
+     ORDER BY t.Codigo;
+END;
+
+INSERT IGNORE INTO log_undmedida (Id_UndMedida, Desc_Larga, Desc_Corta, Cod_Sunat, TipoMedida, Estado) VALUES
+    ('001', 'UNIDAD', 'UND', 'NIU', 'C', 1),
+    ('002', 'SERVICIO', 'SERV', 'ZZ', 'S', 1),
+    ('003', 'KILOGRAMO', 'KG', 'KGM', 'P', 1),
+    ('004', 'GRAMO', 'G', 'GRM', 'P', 1),
+    ('005', 'LITRO', 'L', 'LTR', 'V', 1),
+    ('006', 'MILILITRO', 'ML', 'MLT', 'V', 1),
+    ('007', 'CAJA', 'CAJA', 'BX', 'C', 1),
+    ('008', 'PAQUETE', 'PAQ', 'PK', 'C', 1);

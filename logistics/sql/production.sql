@@ -33,3 +33,16 @@ CREATE TABLE IF NOT EXISTS prd_despacho_produccion (
     UNIQUE KEY (Id_Programacion),
     KEY (Id_Local, Id_Dia)
 );
+
+-- The enabled dishes that still have portions.
+CREATE PROCEDURE prd_stk_servicios_x_fecha_serv_local(pIdDia VARCHAR(240), pIdServicio VARCHAR(240),
+                                                      pIdLocal VARCHAR(240))
+BEGIN
+    SELECT d.Tipo, r.Descripcion, d.Id_Programacion
+      FROM prd_despacho_produccion d
+      JOIN prd_programacion_menu p ON p.Id_Programacion = d.Id_Programacion
+      JOIN prd_recetas_cab r ON r.Id_Receta = p.Id_Receta
+     WHERE d.Id_Local = pIdLocal AND d.Id_Dia = pIdDia AND p.Id_Servicio = pIdServicio
+       AND d.Habilitado = 1 AND d.Cantd_Obtenida > d.Cantd_Despachada
+     ORDER BY d.Tipo, r.Descripcion;
+END;

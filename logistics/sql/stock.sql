@@ -41,6 +41,7 @@ CREATE TABLE IF NOT EXISTS log_movalmacen_cab (
     Hora          DECIMAL(4,0) NOT NULL DEFAULT 0,
     Id_User       VARCHAR(5) NOT NULL DEFAULT '',
     PRIMARY KEY (Id_Registro),
+    UNIQUE KEY (Id_Local, Correlativo),
     KEY (Id_Local, Fecha)
 );
 

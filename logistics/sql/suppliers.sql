@@ -24,3 +24,17 @@ CREATE TABLE IF NOT EXISTS log_provitem (
     Preferente   DECIMAL(1,0) NOT NULL DEFAULT 0,
     PRIMARY KEY (Id_Item, Id_Proveedor)
 );
+
+CREATE PROCEDURE log_obtener_proveedor_x_doc_numero(pIdDocIdentf VARCHAR(240), pNumDoc VARCHAR(240))
+BEGIN
+    SELECT Id_Proveedor, RazSocial, Direccion, telef01 AS Telef01, Telef02, Email01, Email02
+      FROM log_proveedores WHERE Id_DocIdentf = pIdDocIdentf AND NumDoc = pNumDoc;
+END;
+
+CREATE PROCEDURE log_prov_x_itemserv(pIdItem VARCHAR(240), pTipo VARCHAR(240))
+BEGIN
+    SELECT v.Preferente, p.RazSocial, v.Id_Item, v.Id_Proveedor
+      FROM log_provitem v JOIN log_proveedores p ON p.Id_Proveedor = v.Id_Proveedor
+     WHERE v.Id_Item = pIdItem AND v.Tipo = pTipo
+     ORDER BY p.RazSocial;
+END;

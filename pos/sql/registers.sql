@@ -22,11 +22,110 @@ CREATE TABLE IF NOT EXISTS cja_caja_cabecera (
     KEY (Id_Local, Estado)
 );
 
-CREATE TABLE IF NOT EXISTS prg_botcaja_x_local (
-    Id_Registro VARCHAR(15) NOT NULL,
-    Id_Local    VARCHAR(5) NOT NULL DEFAULT '',
-    Id_Item     VARCHAR(5) NOT NULL DEFAULT '',
-    Etiqueta    VARCHAR(20) NOT NULL DEFAULT '',
-    PRIMARY KEY (Id_Registro),
-    KEY (Id_Local)
-);
+-- How a register or a sale is named to people.
+CREATE FUNCTION cja_codigo(pIdLocal VARCHAR(5), pCorrelativo VARCHAR(10)) RETURNS VARCHAR(16) DETERMINISTIC NO SQL
+BEGIN
+    RETURN CONCAT(pIdLocal, '-', pCorrelativo);
+END;
+
+CREATE FUNCTION cja_nombre_usuario(pIdUser VARCHAR(5)) RETURNS VARCHAR(240) DETERMINISTIC READS SQL DATA
+BEGIN
+    RETURN (SELECT IFNULL(rhs_apenom(p.ApePat, p.ApeMat, p.Nombres), u.User_Nombre)
+              FROM seg_usuarios u LEFT JOIN rhs_personal p ON p.Id_Personal = u.Id_Personal
+             WHERE u.Id_User = pIdUser);
+END;
+
+-- An active user of the site whose position may open registers.
+CREATE FUNCTION cja_puede_ser_cajero(pIdUser VARCHAR(240), pIdLocal VARCHAR(240)) RETURNS BOOLEAN READS SQL DATA
+BEGIN
+    RETURN EXISTS (SELECT 1
+                     FROM seg_usuarios u
+                     JOIN seg_user_local l ON l.Id_User = u.Id_User AND l.Id_Local = pIdLocal
+                     JOIN rhs_contratos c ON c.Id_Personal = u.Id_Personal AND c.Estado = 1
+                     JOIN prg_acciones_cargo_det a ON a.Id_Cargo = c.Id_Cargo AND a.Id_Accion = 'CJA01'
+                    WHERE u.Id_User = pIdUser AND u.Estado = 1);
+END;
+
+CREATE PROCEDURE cja_personal_puede_aperturar_caja(pIdLocal VARCHAR(240))
+BEGIN
+    SELECT cja_nombre_usuario(Id_User) AS Nombres, Id_User FROM seg_usuarios
+     WHERE cja_puede_ser_cajero(Id_User, pIdLocal) ORDER BY Nombres;
+END;
+
+CREATE PROCEDURE cja_cajas_abiertas_x_local(pIdLocal VARCHAR(240))
+BEGIN
+    SELECT c.Id_Caja, CONCAT_WS(' | ', cja_codigo(c.Id_Local, c.Correlativo), u.User_Nombre) AS Mostrar, c.Id_User,
+           c.Fec_Apertura, c.Monto_Apertura
+      FROM cja_caja_cabecera c LEFT JOIN seg_usuarios u ON u.Id_User = c.Id_User
+     WHERE c.Id_Local = pIdLocal AND c.Estado = 1 ORDER BY c.Correlativo;
+END;
+
+CREATE PROCEDURE cja_cajas_cerradas_x_local(pIdLocal VARCHAR(240))
+BEGIN
+    SELECT c.Id_Caja, cja_codigo(c.Id_Local, c.Correlativo) AS Cod_Caja, u.User_Nombre, c.Fec_Apertura
+      FROM cja_caja_cabecera c LEFT JOIN seg_usuarios u ON u.Id_User = c.Id_User
+     WHERE c.Id_Local = pIdLocal AND c.Estado = 0 ORDER BY c.Fec_Apertura DESC, c.Correlativo DESC;
+END;
+
+CREATE PROCEDURE cja_apertura_caja(pIdLocal VARCHAR(5), pIdDia VARCHAR(8), pIdAutoriza VARCHAR(5),
+                                   pIdResponsable VARCHAR(5), pIdFondo VARCHAR(15), pMonto DECIMAL(14,2))
+BEGIN
+    DECLARE vMensaje VARCHAR(500);
+    DECLARE vIdCaja, vIdMovimiento, vCorrelativo VARCHAR(15);
+    DECLARE vAbiertas INT;
+    DECLARE EXIT HANDLER FOR SQLSTATE '45000' BEGIN
+        GET DIAGNOSTICS CONDITION 1 vMensaje = MESSAGE_TEXT;
+        ROLLBACK;
+        SELECT '0' AS Estado, vMensaje AS Mensaje, '' AS Id_Caja;
+    END;
+    DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
+
+    CALL prg_exigir(cja_puede_ser_cajero(pIdResponsable, pIdLocal),
+                    'El responsable no está habilitado para aperturar caja en este local');
+    START TRANSACTION;
+    CALL ope_cambiar_saldo(pIdFondo, pIdLocal, 'E', pMonto);
+
+    -- The counter's lock makes openings take turns, so the two reads after it are final.
+    CALL prg_nuevo_id_de_local(pIdLocal, 'CJA01', vIdCaja);
+    SELECT COUNT(*) INTO vAbiertas FROM cja_caja_cabecera
+     WHERE Id_Local = pIdLocal AND Estado = 1 AND Id_User = pIdResponsable;
+    CALL prg_exigir(vAbiertas = 0, 'El responsable ya tiene una caja abierta en este local');
+    SELECT LPAD(IFNULL(MAX(Correlativo), 0) + 1, 10, '0') INTO vCorrelativo FROM cja_caja_cabecera
+     WHERE Id_Local = pIdLocal;
+
+    CALL ope_anotar_movimiento_de_caja(pIdFondo, 'E', pMonto, vIdCaja, pIdLocal, vCorrelativo, pIdAutoriza,
+                                       vIdMovimiento);
+    INSERT INTO cja_caja_cabecera (Id_Caja, Id_Local, Correlativo, Id_Dia, Id_User, Id_User_Autoriza, Id_Fondo,
+                                   Id_Ope_Apertura, Fec_Apertura, Hor_Apertura, Monto_Apertura, Estado)
+    VALUES (vIdCaja, pIdLocal, vCorrelativo, pIdDia, pIdResponsable, pIdAutoriza, pIdFondo, vIdMovimiento, CURDATE(),
+            prg_hora_actual(), pMonto, 1);
+    COMMIT;
+    SELECT '1' AS Estado, CONCAT('Caja ', cja_codigo(pIdLocal, vCorrelativo), ' aperturada') AS Mensaje,
+           vIdCaja AS Id_Caja;
+END;
+
+CREATE PROCEDURE cja_cierre_caja(pIdCaja VARCHAR(15), pIdUser VARCHAR(5), pMonto DECIMAL(14,2), pIdFondo VARCHAR(15))
+BEGIN
+    DECLARE vMensaje VARCHAR(500);
+    DECLARE vIdLocal, vCorrelativo, vIdMovimiento VARCHAR(15);
+    DECLARE EXIT HANDLER FOR SQLSTATE '45000' BEGIN
+        GET DIAGNOSTICS CONDITION 1 vMensaje = MESSAGE_TEXT;
+        ROLLBACK;
+        SELECT '0' AS Estado, vMensaje AS Lugar;
+    END;
+    DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
+
+    START TRANSACTION;
+    SELECT MIN(Id_Local), MIN(Correlativo) INTO vIdLocal, vCorrelativo FROM cja_caja_cabecera
+     WHERE Id_Caja = pIdCaja AND Estado = 1 FOR UPDATE;
+    CALL prg_exigir(vIdLocal IS NOT NULL, 'La caja no está abierta');
+
+    CALL ope_cambiar_saldo(pIdFondo, vIdLocal, 'I', pMonto);
+    CALL ope_anotar_movimiento_de_caja(pIdFondo, 'I', pMonto, pIdCaja, vIdLocal, vCorrelativo, pIdUser, vIdMovimiento);
+    UPDATE cja_caja_cabecera
+       SET Estado = 0, Id_UserCierra = pIdUser, Id_Ope_Cierre = vIdMovimiento, Fec_Cierre = CURDATE(),
+           Hor_Cierre = prg_hora_actual(), Monto_Cierre = pMonto
+     WHERE Id_Caja = pIdCaja;
+    COMMIT;
+    SELECT '1' AS Estado, CONCAT('Caja ', cja_codigo(vIdLocal, vCorrelativo), ' cerrada') AS Lugar;
+END;

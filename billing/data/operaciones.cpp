@@ -1,0 +1,57 @@
+#include "billing/data/operaciones.h"
+
+namespace morvel {
+
+bool operaciones::fondoope_insertar(const ope_fondos& fondo) { return insert("opefondos_insertar", fondo); }
+
+bool operaciones::fondoope_modificar(const ope_fondos& fondo) { return update("opefondos_modificar", fondo); }
+
+result_set operaciones::fondoope_listado() { return query("opefondos_listado"); }
+
+result_set operaciones::fondos_activos(const QString& id_local)
+{
+    return fondoope_listado().where("Id_Local", id_local).where("Estado", 1);
+}
+
+result_set operaciones::detalle_fondo_operaciones(const QString& id_fondo)
+{
+    return query("ope_detalle_fondo_opera", id_fondo);
+}
+
+bool operaciones::movope_insertar(const ope_mov_fondo_operacion& movimiento)
+{
+    return insert("opemovfondooperacion_insertar", movimiento);
+}
+
+bool operaciones::aplicar_movimiento(const ope_mov_fondo_operacion& movimiento)
+{
+    if (movimiento.Monto <= 0)
+        return refuse("Ingrese monto");
+
+    transaction tx;
+    const result_set locked = ejecuta_sql(
+        "SELECT * FROM ope_fondos WHERE Id_Fondo = ? AND Estado = 1 FOR UPDATE", movimiento.Id_Fondo);
+    if (!locked)
+        return false;
+    if (locked.empty())
+        return refuse("El fondo de operaciones no está activo");
+    auto fondo = entity_of<ope_fondos>(locked.first());
+    fondo.Saldo += movimiento.Tipo_Movimiento == "I" ? movimiento.Monto : -movimiento.Monto;
+    if (fondo.Saldo < 0)
+        return refuse("no cuenta con saldo suficiente para esta operación");
+    return movope_insertar(movimiento) && fondoope_modificar(fondo) && tx.commit();
+}
+
+bool operaciones::conceptofop_insertar(const ope_conceptos_fondo_operacion& concepto)
+{
+    return insert("opeconceptosfondooperacion_insertar", concepto);
+}
+
+bool operaciones::conceptofop_modificar(const ope_conceptos_fondo_operacion& concepto)
+{
+    return update("opeconceptosfondooperacion_modificar", concepto);
+}
+
+result_set operaciones::conceptofop_listado() { return query("opeconceptosfondooperacion_listado"); }
+
+} // namespace morvel
