@@ -1,5 +1,7 @@
 #include "pos/data/caja.h"
 
+#include "billing/data/contabilidad.h"
+
 namespace morvel {
 
 result_set caja::personal_puede_aperturar_caja(const QString& id_local)
@@ -98,7 +100,7 @@ result_set caja::obtener_detalle_venta_x_cobro(const QString& id_venta)
 
 result_set caja::medios_de_cobro()
 {
-    return query("ctbmpagcob_listado").where("Cobro", 1).where("Estado", 1).sorted_by("Desc_Corta");
+    return contabilidad::mcobpag_listado().where("Cobro", 1).where("Estado", 1).sorted_by("Desc_Corta");
 }
 
 action_result caja::registrar_cobro(const document_text& cobro)

@@ -70,7 +70,8 @@ END;
 CREATE PROCEDURE rpt_tik_venta(pIdVenta VARCHAR(240))
 BEGIN
     SELECT l.Desc_Larga AS Desc_Local, l.Direccion, cja_codigo(v.Id_Local, v.Correlativo) AS Cod_Venta, v.Fecha, v.Hora,
-           u.User_Nombre, v.RazSoc, IFNULL(e.RazSocial, '') AS Empresa, v.Total AS TotVenta, v.Estado = 0 AS Anulada,
+           u.User_Nombre, v.RazSoc, IFNULL(e.RazSocial, '') AS Empresa_Cliente,
+           v.Total AS TotVenta, v.Estado = 0 AS Anulada,
            i.Desc_Larga AS Desc_Item, d.Cantidad, d.PrecUnit, d.Total, d.SDieta,
            (SELECT GROUP_CONCAT(r.Descripcion ORDER BY h.Tipo, r.Descripcion SEPARATOR '\n')
               FROM com_serv_detventa s
