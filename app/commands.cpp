@@ -1,6 +1,8 @@
 #include "app/commands.h"
 
 #include "app/frm_acercade.h"
+#include "clients/screens/clientes.h"
+#include "clients/screens/frm_set_habil_dieta.h"
 #include "core/base/files.h"
 #include "security/screens/code_tables.h"
 #include "security/screens/docidentidad.h"
@@ -52,6 +54,8 @@ const QMap<QString, command> commands{
     {"frm_cambio_clave_user", modal<frm_cambio_clave_user>},
 
     // Clients and diners
+    {"frm_clientes_listado", modeless<frm_clientes_listado>},
+    {"frm_set_habil_dieta", modal<frm_set_habil_dieta>},
 
     // Point of sale
 

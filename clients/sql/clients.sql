@@ -67,7 +67,7 @@ END;
 
 CREATE PROCEDURE com_listado_datos_adic_cliente(pIdCliente VARCHAR(240))
 BEGIN
-    SELECT Nombre_Campo, CASE Tipo_Valor WHEN 'N' THEN 'NÚMERO' WHEN 'F' THEN 'FECHA' ELSE 'TEXTO' END AS Desc_Tipo,
+    SELECT Nombre_Campo, CASE Tipo_Valor WHEN 'N' THEN 'Numerico' WHEN 'F' THEN 'Fecha' ELSE 'Caracter' END AS Desc_Tipo,
            Obligatorio, Id_Registro, Tipo_Valor
       FROM com_datos_adicional_clientes WHERE Id_Cliente = pIdCliente ORDER BY RIGHT(Id_Registro, 10);
 END;

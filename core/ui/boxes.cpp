@@ -132,9 +132,10 @@ void edt::focusOutEvent(QFocusEvent* event)
 
 txtmonto::txtmonto(const QString& mask) : decimals_(int(mask.section(u'.', 1).size()))
 {
-    const QString pattern = QString(decimals_ > 0 ? R"([0-9]{0,%1}(\.[0-9]{0,%2})?)" : "[0-9]{%2,%1}")
-                                .arg(mask.section(u'.', 0, 0).count(u'9'))
-                                .arg(decimals_);
+    const QString sign = mask.startsWith(u'-') ? "-?" : "";
+    const QString pattern = sign + QString(decimals_ > 0 ? R"([0-9]{0,%1}(\.[0-9]{0,%2})?)" : "[0-9]{%2,%1}")
+                                       .arg(mask.section(u'.', 0, 0).count(u'9'))
+                                       .arg(decimals_);
     new edit_filter(*this,
                     [pattern](QString& text, int&) { return matches(QString(text).remove(u','), pattern); });
     setAlignment(Qt::AlignRight);

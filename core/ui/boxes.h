@@ -57,8 +57,8 @@ private:
     int max_ = 240;
 };
 
-/// An amount or a quantity that is not negative. The mask bounds what can be typed and gives the decimals
-/// shown; a computed value is never cut to it.
+/// An amount or a quantity, not negative unless the mask begins with "-". The mask bounds what can be typed
+/// and gives the decimals shown; a computed value is never cut to it.
 class txtmonto : public field<txtmonto, QLineEdit, decimal> {
 public:
     explicit txtmonto(const QString& mask = "999,999.99");

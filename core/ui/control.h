@@ -71,6 +71,14 @@ public:
     Self& enabled_when(condition enabled) { return set_enabled_condition(std::move(enabled)), self(); }
     Self& visible_when(condition visible) { return set_visible_condition(std::move(visible)), self(); }
 
+    /// Keeps its place in the layout while it is hidden.
+    Self& keeping_room()
+    {
+        QSizePolicy policy = this->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        return this->setSizePolicy(policy), self();
+    }
+
     /// Must hold when the screen is saved.
     Self& check(condition holds, const QString& message)
     {

@@ -1,0 +1,134 @@
+#include "clients/tests/client_test.h"
+#include "core/platform/workbook.h"
+#include "testing/read_workbook.h"
+
+namespace morvel {
+namespace {
+
+using namespace testing;
+
+class upload : public client_test {
+protected:
+    upload() { on_client("Personal  Comensal"); }
+
+    static QString workbook_with(const QString& name, const QString& rows)
+    {
+        const QString path = copiar_plantilla("Pl_SubirComensal", program_path(name)).value();
+        edit_workbook(path, "for row in [" + rows + "]: sheet.append(row)");
+        return path;
+    }
+
+    void choose(const QString& path)
+    {
+        user.press("Buscar archivo");
+        user.choose_file(path);
+    }
+
+    void give_dinner()
+    {
+        user.select_row("CENA");
+        user.tick("Activar");
+        user.type("Cantidad", "2");
+        user.type("Porcentaje", "80");
+        user.press("Actualizar servicio");
+    }
+
+    QString load(const QString& path)
+    {
+        user.press("Subir Plantilla");
+        choose(path);
+        user.type("Fecha de Alta", "01032024");
+        give_dinner();
+        return press_and_read("Procesar");
+    }
+
+    static QStringList diners_of(const QString& id_cliente)
+    {
+        return sql_rows("SELECT Id_DocIdent, NumDocumento, ApePat, ApeMat, Nombres, Sexo, Fec_Nacimiento "
+                        "FROM com_comensales_cllientes WHERE Id_Cliente = ? ORDER BY 1, 2",
+                        {id_cliente});
+    }
+};
+
+TEST_F(upload, the_created_workbook_is_never_replaced_and_loads_once_filled)
+{
+    const QString path = program_path("TmpFiles/90001_" + day_id(today()) + ".xlsx");
+    EXPECT_EQ(press_and_read("Crear Plantilla"),
+              "El archivo: " + path + " se ha generado correctamente para el poblado correspondiente");
+    EXPECT_EQ(workbook_fact(path, "sheet['B2'].value"), "ZETA S.A.");
+    edit_workbook(path, R"(for row in [
+        [1, 9000002, ' Soto ', 'Paz', 'Luis', 'masculino', date(1985, 2, 1)], [],
+        ['003', '000900003', 'Núñez', None, 'N' * 61, 'F', '7/8/1991'],
+        [1, '09000002', 'Soto', None, 'Luis Juan', 'M'],
+        [2, 0, 'A', 'B', 'C', 'M'],
+        [1, 123456789, 'A', 'B', 'C', 'X'],
+        [1, '1234A', None, 'B', None, 'M', '31/02/1990']]: sheet.append(row))");
+    EXPECT_TRUE(press_and_read("Crear Plantilla").contains("ya existe"));
+
+    EXPECT_EQ(load(path), "Archivo Procesado");
+
+    QStringList reasons;
+    for (const QString& row : user.rows())
+        reasons += row.section(u'|', 0, 0) + ' ' + row.section(u'|', -1);
+    EXPECT_THAT(reasons,
+                ElementsAre("9 Código de documento de identidad no registrado o permitido",
+                            "9 Numero de documento de identidad no permitido",
+                            "10 El número de documento tiene demasiados dígitos", "10 El sexo debe ser M o F",
+                            "11 Numero de documento de identidad no permitido",
+                            "11 Falta el apellido paterno", "11 Faltan los nombres",
+                            "11 La fecha de nacimiento no es válida"));
+    user.close();
+    EXPECT_THAT(user.rows(), AllOf(SizeIs(3), Contains("DNI|09000002|Soto Paz, Luis Juan|1")));
+    EXPECT_THAT(diners_of("90001"),
+                ElementsAre(_, "001|09000002|Soto|Paz|Luis Juan|M|01/02/1985",
+                            "003|000900003|Núñez||" + QString(60, u'N') + "|F|07/08/1991"));
+    EXPECT_THAT(settings_of(sql_text(
+                    "SELECT Id_Registro FROM com_comensales_cllientes WHERE NumDocumento = '09000002'")),
+                ElementsAre("3|01/03/2024||80.00|2|0|1"));
+}
+
+TEST_F(upload, a_known_diner_moves_to_the_files_client_whole_or_not_at_all)
+{
+    sql("INSERT INTO com_clientes (Id_Cliente) VALUES ('90002')");
+    const QString path = workbook_with("90002.XLSX", "[1, 9000001, 'Zapata', None, 'Ana Luz', 'F']");
+    const QString history = "SELECT Fec_Alta, Fec_Baja, Estado FROM com_hist_alta_baja_comensal "
+                            "WHERE Id_Comensal = 'ANA' ORDER BY 1";
+    {
+        const failing_writes broken("com_comensal_set_serv", "INSERT");
+        load(path);
+        EXPECT_TRUE(user.current_row().endsWith("|fallo simulado"));
+        user.close();
+        EXPECT_THAT(diners_of("90002"), IsEmpty());
+        EXPECT_THAT(sql_rows(history), ElementsAre("01/01/2024||1"));
+    }
+
+    EXPECT_EQ(load(path), "Archivo Procesado");
+
+    EXPECT_THAT(user.rows(), IsEmpty());
+    EXPECT_THAT(diners_of("90002"), ElementsAre("001|09000001|Zapata|RÍOS|Ana Luz|F|06/05/1990"));
+    EXPECT_THAT(sql_rows(history), ElementsAre("01/01/2024|29/02/2024|0", "01/03/2024||1"));
+    EXPECT_THAT(settings_of("ANA"),
+                ElementsAre("2|01/01/2024|29/02/2024|50.00|1|1|0", "3|01/03/2024||80.00|2|0|1"));
+}
+
+TEST_F(upload, nothing_is_written_until_the_file_its_client_a_service_and_the_date_are_there)
+{
+    const QStringList before = diners_of("90001");
+    user.press("Subir Plantilla");
+    EXPECT_EQ(press_and_read("Procesar"), "Seleccione archivo");
+    choose(workbook_with("Copia de 90001.xlsx", "[1, 9000001, 'A', 'B', 'C', 'F']"));
+    user.select_row("CENA");
+    user.tick("Activar");
+    EXPECT_EQ(press_and_read("Procesar"), "Debe de seleccionar la menos un servicio");
+    give_dinner();
+    user.type("Fecha de Alta", "");
+    EXPECT_EQ(press_and_read("Procesar"), "Debe de ingresar la: Fecha de Alta");
+    user.type("Fecha de Alta", "01032024");
+    EXPECT_TRUE(press_and_read("Procesar").contains("\"Copia\" no lo es"));
+    choose(workbook_with("90001.xlsx", ""));
+    EXPECT_EQ(press_and_read("Procesar"), "El archivo o contiene datos a procesar");
+    EXPECT_EQ(diners_of("90001"), before);
+}
+
+} // namespace
+} // namespace morvel
