@@ -4,10 +4,18 @@
 #include "clients/screens/clientes.h"
 #include "clients/screens/frm_set_habil_dieta.h"
 #include "core/base/files.h"
+#include "security/screens/areas_y_cargos.h"
 #include "security/screens/code_tables.h"
 #include "security/screens/docidentidad.h"
+#include "security/screens/frm_bitacora_x_usuario.h"
 #include "security/screens/frm_cambio_clave_user.h"
+#include "security/screens/frm_panel_seguridad.h"
+#include "security/screens/frm_set_acciones_cargos.h"
+#include "security/screens/frm_set_bsuperior.h"
+#include "security/screens/frm_seteo_parametros.h"
 #include "security/screens/locales.h"
+#include "security/screens/personal.h"
+#include "security/screens/usuarios.h"
 
 namespace morvel {
 namespace {
@@ -40,6 +48,14 @@ void catalogue(const QString& id_tabla)
         show_modeless<Screen>(id_tabla);
 }
 
+/// A screen about one user, who is asked for unless the command names one.
+template <class Screen>
+void about_user(const QString& id_user)
+{
+    if (const auto chosen = id_user.isEmpty() ? show_modal<frm_selecusuario>() : id_user)
+        show_modal<Screen>(*chosen);
+}
+
 const QMap<QString, command> commands{
     {"frm_acercade", modal<frm_acercade>},
     {"limpiar_tmpfiles", [](const QString&) { limpiar_tmpfiles(); }},
@@ -51,7 +67,16 @@ const QMap<QString, command> commands{
     {"frm_tcomun_listado", catalogue<frm_tcomun_listado>},
 
     // Security and personnel
+    {"frm_areasempresa_listado", modeless<frm_areasempresa_listado>},
+    {"frm_bitacora_x_usuario", about_user<frm_bitacora_x_usuario>},
     {"frm_cambio_clave_user", modal<frm_cambio_clave_user>},
+    {"frm_cargos_listado", modeless<frm_cargos_listado>},
+    {"frm_local_user_asigna", about_user<frm_local_user_asigna>},
+    {"frm_panel_seguridad", modeless<frm_panel_seguridad>},
+    {"frm_personal", modeless<frm_personal>},
+    {"frm_set_acciones_cargos", modeless<frm_set_acciones_cargos>},
+    {"frm_set_bsuperior", modal<frm_set_bsuperior>},
+    {"frm_seteo_parametros", modeless<frm_seteo_parametros>},
 
     // Clients and diners
     {"frm_clientes_listado", modeless<frm_clientes_listado>},

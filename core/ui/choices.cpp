@@ -5,6 +5,7 @@
 
 #include <QBoxLayout>
 #include <QRadioButton>
+#include <QScrollBar>
 
 namespace morvel {
 
@@ -100,6 +101,16 @@ lst& lst::set_options(const options& entries)
     entries_->show(entries, "");
     clear_value();
     return *this;
+}
+
+void lst::refresh(const options& entries)
+{
+    const QString key = value();
+    const int scrolled = verticalScrollBar()->value();
+    set_options(entries);
+    doItemsLayout();
+    verticalScrollBar()->setValue(scrolled);
+    set_value(key);
 }
 
 void lst::set_filter(const QString& pattern)

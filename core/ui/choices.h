@@ -49,6 +49,8 @@ public:
 
     /// Replaces the entries and chooses none.
     lst& set_options(const options& entries);
+    /// Replaces the entries, keeping the chosen key and the scroll position.
+    void refresh(const options& entries);
     /// Shows only the entries that hold the pattern (see contains_pattern), and chooses none.
     void set_filter(const QString& pattern);
     lst& lines(int count) { return lines_ = count, *this; }

@@ -9,9 +9,20 @@ namespace morvel {
 namespace {
 
 const QHash<QString, QString> theme_names{
-    {"buscar.png", "edit-find"},         {"calendario.png", "view-calendar"},
-    {"barra_user.png", "user-identity"}, {"barra_sesion.png", "document-encrypt"},
-    {"barra_local.png", "go-home"},      {"barra_bdatos.png", "network-server-database"},
+    {"add.png", "list-add"},
+    {"editar.png", "document-edit"},
+    {"save.png", "document-save"},
+    {"nosave.png", "dialog-cancel"},
+    {"clave.png", "document-encrypt"},
+    {"vicpersonal.png", "link"},
+    {"menu.png", "application-menu"},
+    {"submenu.png", "view-list-tree"},
+    {"buscar.png", "edit-find"},
+    {"calendario.png", "view-calendar"},
+    {"barra_user.png", "user-identity"},
+    {"barra_sesion.png", "document-encrypt"},
+    {"barra_local.png", "go-home"},
+    {"barra_bdatos.png", "network-server-database"},
     {"barra_reloj.png", "clock"},
 };
 

@@ -1,5 +1,11 @@
 INSERT IGNORE INTO prg_menu (Id_Menu, Tipo_Menu, Texto_Mostrar, Comando, Icono, Libre_Acceso, BSuperior) VALUES
     ('M0101',   'E', '\\<Cambiar mi Clave', 'frm_cambio_clave_user', 'document-encrypt', 1, 0),
+    ('M0102',   'E', '\\<Barra de Acceso Rápido', 'frm_set_bsuperior', 'configure-toolbars', 1, 0),
+    ('M0110',   'E', 'Panel de \\<Seguridad', 'frm_panel_seguridad', 'system-users', 0, 0),
+    ('M0111',   'E', 'Locales por \\<Usuario', 'frm_local_user_asigna', 'go-home', 0, 0),
+    ('M0112',   'E', '\\<Acciones por Cargo', 'frm_set_acciones_cargos', 'view-task', 0, 0),
+    ('M0113',   'E', 'B\\<itácora de Usuarios', 'frm_bitacora_x_usuario', 'view-history', 0, 0),
+    ('M0114',   'E', '\\<Parámetros', 'frm_seteo_parametros', 'configure', 0, 0),
     ('M0201',   'E', '\\<Locales', 'frm_locales_listado', 'go-home', 0, 0),
     ('M0202',   'E', '\\<Documentos de Identidad', 'frm_docidentidad_listado', 'view-pim-contacts', 0, 0),
     ('M0203',   'S', 'Tablas \\<Comunes', '', 'view-list-details', 0, 0),
@@ -17,4 +23,7 @@ INSERT IGNORE INTO prg_menu (Id_Menu, Tipo_Menu, Texto_Mostrar, Comando, Icono, 
     ('M020407', 'E', 'Entidades Financieras', 'frm_sntparametrica_listado SNT15', 'table', 0, 0),
     ('M020408', 'E', 'Motivos de Nota de Crédito', 'frm_sntparametrica_listado SNT16', 'table', 0, 0),
     ('M020409', 'E', 'Tipos de Operación', 'frm_sntparametrica_listado SNT17', 'table', 0, 0),
-    ('M020410', 'E', 'Tipos de Afectación del IGV', 'frm_sntparametrica_listado SNT18', 'table', 0, 0);
+    ('M020410', 'E', 'Tipos de Afectación del IGV', 'frm_sntparametrica_listado SNT18', 'table', 0, 0),
+    ('M0301',   'E', '\\<Registro de Personal', 'frm_personal', 'user-identity', 0, 0),
+    ('M0302',   'E', '\\<Áreas', 'frm_areasempresa_listado', 'view-list-tree', 0, 0),
+    ('M0303',   'E', '\\<Cargos', 'frm_cargos_listado', 'user-group-properties', 0, 0);
