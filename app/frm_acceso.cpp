@@ -7,7 +7,7 @@
 namespace morvel {
 namespace {
 
-const QString caption = "Morvel 5.0";
+const QString caption = "Acceso al Sistema";
 
 } // namespace
 

@@ -11,16 +11,10 @@ namespace {
 constexpr int message_width = 400;
 constexpr int most_option_buttons = 10;
 
-QWidget* working_window()
-{
-    QWidget* active = QApplication::activeWindow();
-    return active && active->isVisible() && !QApplication::activeModalWidget() ? active : current_window();
-}
-
 /// Drawn over the window that works, and not as one of its own, so that it never covers a message.
 class progress_panel : public progress_note {
 public:
-    progress_panel() : panel_(working_window())
+    progress_panel() : panel_(current_window())
     {
         panel_.setObjectName("progress");
         bar_.setTextVisible(false);

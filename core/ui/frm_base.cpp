@@ -15,6 +15,7 @@ namespace {
 constexpr QSize largest_window(1340, 700);
 
 QPointer<QWidget> main_window;
+QPointer<QWidget> last_modeless;
 
 } // namespace
 
@@ -22,8 +23,12 @@ void set_main_window(QWidget* window) { main_window = window; }
 
 QWidget* current_window()
 {
-    QWidget* modal = QApplication::activeModalWidget();
-    return modal ? modal : main_window.data();
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    // Between one dialog and the next no window is active yet.
+    const bool in_modeless =
+        last_modeless && last_modeless->isVisible() && QApplication::activeWindow() != main_window;
+    return in_modeless ? last_modeless : main_window;
 }
 
 frm_base::frm_base(const QString& caption) : QDialog(current_window())
@@ -46,11 +51,22 @@ bool frm_base::present(Qt::WindowModality modality)
         focus_first(*this);
 
     setWindowModality(modality);
-    if (modality == Qt::NonModal)
-        show();
-    else
+    if (modality != Qt::NonModal) {
         exec();
+        return true;
+    }
+    // It outlives the modeless screen that opened it; over a modal one it can work only as its child.
+    if (!QApplication::activeModalWidget())
+        setParent(main_window, windowFlags());
+    show();
     return true;
+}
+
+void frm_base::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && QApplication::activeWindow() == this && !isModal())
+        last_modeless = this;
+    QDialog::changeEvent(event);
 }
 
 void frm_base::fit()
@@ -67,6 +83,9 @@ void frm_base::done(int result)
 {
     const bool was_modal = isModal() && isVisible();
     QDialog::done(result);
+    // When two dialogs close at once, the window manager is left with nothing to give the focus to.
+    if (was_modal && parentWidget())
+        parentWidget()->activateWindow();
     if (was_modal && lProduccion)
         services.rebuild_menu();
 }

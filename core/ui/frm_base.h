@@ -13,7 +13,7 @@ namespace morvel {
 
 /// The window that screens open over.
 void set_main_window(QWidget* window);
-/// The parent for a dialog that opens now: the modal screen on top, else the main window.
+/// The parent for a dialog that opens now: the screen being worked in, which gets the focus back.
 QWidget* current_window();
 
 /// The base of every screen. Its constructor states its controls and layout; prepare() loads its data.
@@ -78,6 +78,7 @@ protected:
 
     bool focusNextPrevChild(bool forward) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
     /// For the audit log: the table id of what the screen edits, and what it is doing ("N", "E", ...).
     QString id_tabla;
