@@ -7,14 +7,14 @@ namespace morvel {
 frm_alta_baja_comensal::frm_alta_baja_comensal(const QString& id_comensal)
     : diner_form("Registro de Alta y Baja", id_comensal),
       historial_({col("Desde", "Fec_Alta").date().wide(), col("Hasta", "Fec_Baja").date().wide(),
-                  col("", "Estado").check()})
+                  col("", "Estado").check().chars(5)})
 {
     const auto removing = [this] { return is_active(); };
     motivo_label_.keeping_room().visible_when(removing);
     motivo_.named(motivo_label_.text()).lines(2).keeping_room().visible_when(removing);
     registrar_.primary().on_click([this] { registrar(); });
     set_layout(vbox{
-        form{{"Comensal", shown(names_and_surnames(comensal)).chars(48)},
+        form{{"Comensal", shown(names_and_surnames(comensal))},
              {"Cliente", shown(cliente.RazSocial)}},
         historial_.lines(6),
         hbox{vbox{fecha_label_, fecha_, spring()}, grow(vbox{motivo_label_, motivo_})},

@@ -36,7 +36,7 @@ part frm_setcomensal::new_setting()
             .enabled_when(has_service)
             .check([this] { return nueva_.Porc_subv <= 100; }, "El subsidio debe estar entre 0 y 100");
     etiqueta& note = label("Si existe configuración anterior sera cerrada con un día anterior a esta fecha");
-    return form{{"Inicio", hbox{inicio, note.note().wrapped(260)}},
+    return form{{"Inicio", hbox{inicio, note.note().wrapped(260), spring()}},
                 {"% Subsidio", subsidio},
                 {"Max. Servicios Día", hbox{maximo, spring()}},
                 flag("Habilitar Serv. Dieta", nueva_.ServDieta)};

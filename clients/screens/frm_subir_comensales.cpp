@@ -114,7 +114,8 @@ frm_filas_rechazadas::frm_filas_rechazadas(const result_set& rows) : frm_base("F
     grd& grid = make<grd>(QList{col("Fila", "Fila"), col("Doc.", "Tipo"), col("Numero Documento", "Numero"),
                                 col("Apellido Paterno", "ApePat"), col("Apellido Materno", "ApeMat"),
                                 col("Nombres", "Nombres"), col("Sexo", "Sexo"),
-                                col("Nacimiento", "Nacimiento"), col("Motivo", "Motivo").chars(50)});
+                                col("Nacimiento", "Nacimiento"), col("Motivo", "Motivo")});
+    grid.setMinimumWidth(1180);
     grid.set_rows(rows);
     const QString summary =
         QString("Filas del archivo que no se registraron: %1").arg(rows.distinct("Fila").size());

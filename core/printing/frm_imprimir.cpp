@@ -1,5 +1,6 @@
 #include "core/printing/frm_imprimir.h"
 
+#include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -53,6 +54,8 @@ void frm_imprimir::set_up_printer()
     QPrintDialog setup(&printer, this);
     setup.setWindowTitle("Configurar impresora");
     setup.setOptions({});
+    if (const auto* answers = setup.findChild<QDialogButtonBox*>())
+        answers->button(QDialogButtonBox::Ok)->setText("&Aceptar");
     if (setup.exec() != Accepted)
         return;
     impresora_.set_value(printer.printerName());

@@ -120,6 +120,18 @@ TEST_F(printing, a_preview_prints_only_when_asked_to_and_then_one_copy)
     EXPECT_EQ(printers.document().text().count("INICIO"), 60);
 }
 
+TEST_F(printing, the_setup_dialog_opens_for_each_kind_of_printer)
+{
+    ask_to_print(meals(1));
+    for (const char* printer : {"Tickets-ESCPOS", "Oficina"}) {
+        user.choose("Seleccione Impresora", printer);
+        user.press("Configurar impresora");
+        user.press("Aceptar");
+        EXPECT_EQ(user.shown("Seleccione Impresora"), printer);
+    }
+    EXPECT_EQ(printers.print(user).printer, "Oficina");
+}
+
 TEST_F(screen_test, without_printers_the_print_dialog_stays_open)
 {
     user.start([] { reportes().imprimir(meals(1), "hoja"); });
