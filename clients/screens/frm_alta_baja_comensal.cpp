@@ -14,8 +14,7 @@ frm_alta_baja_comensal::frm_alta_baja_comensal(const QString& id_comensal)
     motivo_.named(motivo_label_.text()).lines(2).keeping_room().visible_when(removing);
     registrar_.primary().on_click([this] { registrar(); });
     set_layout(vbox{
-        form{{"Comensal", shown(names_and_surnames(comensal))},
-             {"Cliente", shown(cliente.RazSocial)}},
+        form{{"Comensal", shown(names_and_surnames(comensal))}, {"Cliente", shown(cliente.RazSocial)}},
         historial_.lines(6),
         hbox{vbox{fecha_label_, fecha_, spring()}, grow(vbox{motivo_label_, motivo_})},
         buttons({registrar_}),

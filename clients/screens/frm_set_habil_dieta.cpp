@@ -6,7 +6,8 @@ namespace morvel {
 
 frm_set_habil_dieta::frm_set_habil_dieta()
     : frm_base("Set servicio de dieta comensal"),
-      servicios_({col("", "ServDieta").check().chars(5), col("Seleccione Servicio ", "Desc_Servicio").chars(26)})
+      servicios_(
+          {col("", "ServDieta").check().chars(5), col("Seleccione Servicio ", "Desc_Servicio").chars(26)})
 {
     cliente_.on_change([this] { show_diners(); });
     comensales_.on_change([this] { show_services(); });
