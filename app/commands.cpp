@@ -4,6 +4,8 @@
 #include "clients/screens/clientes.h"
 #include "clients/screens/frm_set_habil_dieta.h"
 #include "core/base/files.h"
+#include "quality/screens/frm_listado_evaluaciones.h"
+#include "quality/screens/frm_setfichacalidad.h"
 #include "security/screens/areas_y_cargos.h"
 #include "security/screens/code_tables.h"
 #include "security/screens/docidentidad.h"
@@ -93,6 +95,8 @@ const QMap<QString, command> commands{
     // Purchasing
 
     // Quality
+    {"frm_listado_evaluaciones", modeless<frm_listado_evaluaciones>},
+    {"frm_setfichacalidad", modeless<frm_setfichacalidad>},
 };
 
 } // namespace

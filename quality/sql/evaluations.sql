@@ -28,3 +28,80 @@ CREATE TABLE IF NOT EXISTS cld_evaluacion_det (
     UNIQUE KEY (Id_Evaluacion, Id_Criterio),
     FOREIGN KEY (Id_Evaluacion) REFERENCES cld_evaluacion_cab (Id_Evaluacion)
 );
+
+CREATE PROCEDURE cld_criterios_evaluacion(pIdFicha VARCHAR(15), pIdEvaluacion VARCHAR(15))
+BEGIN
+    WITH criterios AS (
+        SELECT s.Id_Seccion, s.Descripcion AS Seccion, c.Id_Criterio, c.Descripcion
+          FROM cld_fichas_secciones s JOIN cld_fichas_criterios c ON c.Id_Seccion = s.Id_Seccion
+         WHERE s.Id_Ficha = pIdFicha AND cld_en_juego(c.Id_Criterio))
+    SELECT 'T' AS Tipo, CONCAT('S', Id_Seccion) AS Identifica, Seccion AS Descripcion, '' AS Id_Item,
+           REPEAT('X', 15) AS Id_Registro
+      FROM criterios
+    UNION
+    SELECT 'C', CONCAT('S', c.Id_Seccion, 'C', c.Id_Criterio), c.Descripcion, c.Id_Criterio,
+           IFNULL(r.Id_Registro, REPEAT('X', 15))
+      FROM criterios c
+      LEFT JOIN cld_evaluacion_det r ON r.Id_Criterio = c.Id_Criterio AND r.Id_Evaluacion = pIdEvaluacion
+     ORDER BY Identifica;
+END;
+
+CREATE PROCEDURE cld_listado_evaluaciones()
+BEGIN
+    CALL cld_puntuar(NULL);
+    SELECT e.Id_Evaluacion, l.Desc_Larga AS `Local`, f.Descripcion, e.Fec_Evaluacion, p.Prc_Registro,
+           cld_nombre_banda(p.Banda) AS Clasificacion_Resultado, cld_nombre_estado(e.Estado) AS Desc_Estado, e.Estado,
+           p.Pto_Maximos, p.Ptos_Obtenidos, p.Prc_Obtenido
+      FROM cld_evaluacion_cab e
+      JOIN cld_puntajes p ON p.Id_Evaluacion = e.Id_Evaluacion
+      LEFT JOIN cld_fichas_cabecera f ON f.Id_Ficha = e.Id_Ficha
+      LEFT JOIN gen_locales l ON l.Id_Local = e.Id_Local
+     ORDER BY e.Fec_Evaluacion DESC, e.Hor_Evaluacion DESC, e.Id_Evaluacion DESC;
+END;
+
+CREATE PROCEDURE cld_cerrar_evaluacion(pIdEvaluacion VARCHAR(15))
+BEGIN
+    DECLARE vEstado INT;
+    DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
+
+    START TRANSACTION;
+    SELECT MAX(Estado) INTO vEstado FROM cld_evaluacion_cab WHERE Id_Evaluacion = pIdEvaluacion FOR UPDATE;
+    CALL prg_exigir(vEstado = 1, 'Esta evalación no se puede cerrar');
+    CALL cld_puntuar(pIdEvaluacion);
+    CALL prg_exigir((SELECT Prc_Registro = 100 FROM cld_puntajes),
+                    'No es posible cerrar la evaluación sin terminar el registro');
+    UPDATE cld_evaluacion_cab e JOIN cld_puntajes p ON p.Id_Evaluacion = e.Id_Evaluacion
+       SET e.Punt_Obtenido = p.Ptos_Obtenidos, e.Porc_Obtenido = p.Prc_Obtenido, e.Estado = 1 + p.Banda;
+    COMMIT;
+END;
+
+-- One row for each criterion: those in play while the evaluation is open, and those answered once it is closed.
+CREATE PROCEDURE rpt_informe_evaluacion(pIdEvaluacion VARCHAR(15))
+BEGIN
+    CALL cld_puntuar(pIdEvaluacion);
+    SELECT e.Id_Evaluacion, f.Codigo, f.Descripcion AS Ficha, l.Desc_Larga AS `Local`, e.Fec_Evaluacion,
+           e.Hor_Evaluacion, e.Num_Manipula, cld_nombre_estado(e.Estado) AS Desc_Estado,
+           rhs_apenom(a.ApePat, a.ApeMat, a.Nombres) AS Auditor,
+           rhs_apenom(j.ApePat, j.ApeMat, j.Nombres) AS Responsable,
+           f.Porc_NoAceptable, f.Porc_Regular, f.Porc_Aceptable, e.Estado = 1 AS Abierta,
+           p.Prc_Registro, p.Pto_Maximos, p.Ptos_Obtenidos, p.Prc_Obtenido,
+           cld_nombre_banda(p.Banda) AS Clasificacion_Resultado,
+           s.Id_Seccion, s.Descripcion AS Seccion, c.Descripcion AS Criterio, NOT cld_en_juego(c.Id_Criterio) AS Retirado,
+           CASE WHEN r.Valor_Texto <> '' THEN r.Valor_Texto
+                WHEN r.Valor_Obtenido = CONCAT(c.Valor_Cumple) THEN 'SÍ'
+                WHEN r.Valor_Obtenido = CONCAT(c.Valor_NoCumple) THEN 'NO'
+                WHEN r.Id_Registro IS NULL THEN 'PENDIENTE' END AS Respuesta,
+           IF(e.Estado = 1, cld_puntos(r.Valor_Obtenido, cld_maximo(c.Evalua, c.Valor_Cumple, c.Valor_NoCumple)),
+              r.Valor_Obtenido) AS Puntos
+      FROM cld_evaluacion_cab e
+      JOIN cld_puntajes p ON p.Id_Evaluacion = e.Id_Evaluacion
+      LEFT JOIN cld_fichas_cabecera f ON f.Id_Ficha = e.Id_Ficha
+      LEFT JOIN gen_locales l ON l.Id_Local = e.Id_Local
+      LEFT JOIN rhs_personal a ON a.Id_Personal = e.Id_Pers_Auditor
+      LEFT JOIN rhs_personal j ON j.Id_Personal = e.Id_Pers_Resp_Local
+      LEFT JOIN (cld_fichas_secciones s
+                 JOIN cld_fichas_criterios c ON c.Id_Seccion = s.Id_Seccion
+                 LEFT JOIN cld_evaluacion_det r ON r.Id_Criterio = c.Id_Criterio AND r.Id_Evaluacion = pIdEvaluacion)
+             ON s.Id_Ficha = e.Id_Ficha AND IF(e.Estado = 1, cld_en_juego(c.Id_Criterio), r.Id_Registro IS NOT NULL)
+     ORDER BY s.Id_Seccion, c.Id_Criterio;
+END;

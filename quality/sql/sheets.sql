@@ -32,3 +32,16 @@ CREATE TABLE IF NOT EXISTS cld_fichas_criterios (
     KEY (Id_Seccion),
     FOREIGN KEY (Id_Seccion) REFERENCES cld_fichas_secciones (Id_Seccion)
 );
+
+CREATE PROCEDURE cld_criterio_x_seccion(pIdSeccion VARCHAR(15))
+BEGIN
+    SELECT Estado, IF(Tipo_Opcion = 'O', 'SELECCION CUMPLIMIENTO', 'REQUIERE RESPUESTA') AS Tipo, Descripcion, Id_Criterio
+      FROM cld_fichas_criterios WHERE Id_Seccion = pIdSeccion ORDER BY Id_Criterio;
+END;
+
+-- Whether evaluations ask for the criterion and score it.
+CREATE FUNCTION cld_en_juego(pIdCriterio VARCHAR(15)) RETURNS BOOLEAN READS SQL DATA
+BEGIN
+    RETURN EXISTS (SELECT 1 FROM cld_fichas_criterios c JOIN cld_fichas_secciones s ON s.Id_Seccion = c.Id_Seccion
+                    WHERE c.Id_Criterio = pIdCriterio AND c.Estado = 1 AND s.Estado = 1);
+END;

@@ -38,7 +38,7 @@ void site_access::toggle()
 user_attributes::user_attributes()
 {
     groups_.on_change([this] { show_group(); });
-    attributes_.lines(4).on_activate([this] { toggle(); });
+    attributes_.lines(7).on_activate([this] { toggle(); });
     set_layout(vbox{form{{"Grupo:", groups_}}, grow(attributes_)});
 }
 

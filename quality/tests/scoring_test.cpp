@@ -1,0 +1,118 @@
+#include "quality/data/calidad.h"
+#include "testing/database_test.h"
+
+namespace morvel {
+namespace {
+
+/// The demo sheet gives 20 points and has its limits at 50 and 75. This evaluation has five of its eight
+/// answers.
+const QString unfinished = "LC0000000000002";
+
+class scoring : public database_test {
+protected:
+    static bool answer(int criterion, const QString& points, const QString& text = {})
+    {
+        return calidad::registrar_respuesta({.Id_Evaluacion = unfinished,
+                                             .Id_Criterio = zero_padded(criterion, 5),
+                                             .Valor_Obtenido = points,
+                                             .Valor_Texto = text})
+            .has_value();
+    }
+
+    static void complete() { ASSERT_TRUE(answer(6, "", "X") && answer(7, "0") && answer(8, "0")); }
+
+    static QString figures(const record& row)
+    {
+        QStringList cells;
+        for (const char* column :
+             {"Prc_Registro", "Ptos_Obtenidos", "Pto_Maximos", "Prc_Obtenido", "Clasificacion_Resultado"})
+            cells += row.text(column);
+        return cells.join(u'|');
+    }
+
+    /// What the list says, which the report must say too.
+    static QString score()
+    {
+        const QString listed = figures(calidad::listado_evaluaciones().find("Id_Evaluacion", unfinished));
+        EXPECT_EQ(figures(calidad::informe_evaluacion(unfinished).first()), listed);
+        return listed;
+    }
+};
+
+TEST_F(scoring, a_score_on_a_limit_belongs_to_the_lower_band)
+{
+    complete();
+    const std::pair<QString, const char*> cases[] = {
+        {"0000000", "100.00|0|20|0.00|NO ACEPTABLE"},   {"1440000", "100.00|9|20|45.00|NO ACEPTABLE"},
+        {"2440000", "100.00|10|20|50.00|NO ACEPTABLE"}, {"2441000", "100.00|11|20|55.00|REGULAR"},
+        {"2444100", "100.00|15|20|75.00|REGULAR"},      {"2444200", "100.00|16|20|80.00|ACEPTABLE"},
+        {"2444222", "100.00|20|20|100.00|ACEPTABLE"},
+    };
+    for (const auto& [points, expected] : cases) {
+        for (int at = 0; const int criterion : {1, 2, 3, 4, 5, 7, 8})
+            ASSERT_TRUE(answer(criterion, points[at++]));
+        EXPECT_EQ(score(), expected);
+    }
+
+    // Between two whole limits: 12 of 18.
+    sql("UPDATE cld_fichas_criterios SET Estado = 0 WHERE Id_Criterio = '00008'");
+    sql("UPDATE cld_fichas_cabecera SET Porc_Regular = 66");
+    ASSERT_TRUE(answer(1, "0") && answer(2, "0"));
+    EXPECT_EQ(score(), "100.00|12|18|66.67|ACEPTABLE");
+}
+
+TEST_F(scoring, an_open_evaluation_follows_the_edits_of_its_sheet)
+{
+    const std::pair<const char*, const char*> edits[] = {
+        {"cld_fichas_secciones SET Estado = 1", "62.50|14|20|70.00|REGULAR"},
+        {"cld_fichas_secciones SET Estado = 0 WHERE Id_Seccion = '00003'", "83.33|14|16|87.50|ACEPTABLE"},
+        {"cld_fichas_criterios SET Valor_Cumple = 1 WHERE Id_Criterio = '00002'",
+         "83.33|11|13|84.62|ACEPTABLE"},
+        {"cld_fichas_criterios SET Tipo_Opcion = 'R', Evalua = 0 WHERE Id_Criterio = '00001'",
+         "66.66|9|11|81.82|ACEPTABLE"},
+        {"cld_fichas_criterios SET Estado = 0", "0.00|0|0|0.00|NO ACEPTABLE"},
+    };
+    for (const auto& [edit, expected] : edits) {
+        sql(QString("UPDATE ") + edit);
+        EXPECT_EQ(score(), expected) << edit;
+    }
+    EXPECT_TRUE(calidad::detalle_criterios_evaluacion("00001", unfinished).empty());
+}
+
+TEST_F(scoring, closing_needs_every_answer_and_freezes_the_result)
+{
+    EXPECT_FALSE(calidad::cerrar_evaluacion(unfinished));
+    EXPECT_EQ(message(), "No es posible cerrar la evaluación sin terminar el registro");
+    complete();
+    EXPECT_EQ(race(3, [](int) { return calidad::cerrar_evaluacion(unfinished); }), 1);
+    EXPECT_EQ(messages(), QStringList(2, QString("Esta evalación no se puede cerrar")));
+    EXPECT_FALSE(answer(7, "2"));
+    EXPECT_EQ(message(), "La evaluación ya está cerrada y no admite respuestas");
+
+    sql("UPDATE cld_fichas_cabecera SET Porc_NoAceptable = 90, Porc_Regular = 95");
+    sql("UPDATE cld_fichas_criterios SET Estado = 0 WHERE Id_Criterio = '00002'");
+    ASSERT_TRUE(calidad::criterio_insertar({.Id_Criterio = "00099",
+                                            .Id_Seccion = "00001",
+                                            .Tipo_Opcion = "O",
+                                            .Valor_Cumple = 9,
+                                            .Evalua = 1,
+                                            .Estado = 1}));
+    EXPECT_EQ(score(), "100.00|14|20|70.00|REGULAR");
+    EXPECT_EQ(calidad::informe_evaluacion(unfinished).size(), 8);
+}
+
+TEST_F(scoring, stations_answering_one_criterion_leave_one_answer)
+{
+    EXPECT_EQ(race(4, [](int station) { return answer(6, "", QString::number(station)); }), 4);
+    const result_set stored = calidad::respuesta(unfinished, "00006");
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(calidad::detalle_criterios_evaluacion("00001", unfinished)
+                  .find("Id_Item", "00006")
+                  .text("Id_Registro"),
+              stored[0].text("Id_Registro"));
+    EXPECT_EQ(calidad::detalle_criterios_evaluacion("00001", "").find("Id_Item", "00006").text("Id_Registro"),
+              no_id);
+}
+
+} // namespace
+} // namespace morvel
