@@ -64,7 +64,7 @@ part frm_evaluacion_calidad::header()
     };
     return form{
         {"Id. Evaluación", key(oreg_.Id_Evaluacion), "Ficha Evaluación", ficha},
-        {"Fecha y Hora de Evaluación", hbox{fecha, time(oreg_.Hor_Evaluacion).named("Hora")},
+        {"Fecha y Hora de Evaluación", hbox{fecha, time(oreg_.Hor_Evaluacion).named("Hora"), spring()},
          "Local Evaluado",
          make<cnttabla>(sites("C")).bind(oreg_.Id_Local).required("Seleccione local a evaluar")},
         {"Responsable Local", person("CLD01", oreg_.Id_Pers_Resp_Local, "Seleccione responsable del local"),
