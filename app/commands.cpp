@@ -6,6 +6,14 @@
 #include "core/base/files.h"
 #include "quality/screens/frm_listado_evaluaciones.h"
 #include "quality/screens/frm_setfichacalidad.h"
+#include "pos/screens/botonera.h"
+#include "pos/screens/cierre_de_caja.h"
+#include "pos/screens/conceptos_de_fondo.h"
+#include "pos/screens/frm_apertura_caja.h"
+#include "pos/screens/frm_apertura_fondo_operaciones.h"
+#include "pos/screens/frm_fondos_detalle.h"
+#include "pos/screens/frm_registro_mov_fondo.h"
+#include "pos/screens/medios_de_pago.h"
 #include "security/screens/areas_y_cargos.h"
 #include "security/screens/code_tables.h"
 #include "security/screens/docidentidad.h"
@@ -87,6 +95,17 @@ const QMap<QString, command> commands{
     // Point of sale
 
     // Registers and funds
+    {"frm_apertura_caja", modal<frm_apertura_caja>},
+    {"frm_apertura_fondo_operaciones", modal<frm_apertura_fondo_operaciones>},
+    {"frm_cierre_caja", modal<frm_cierre_caja>},
+    {"frm_concepfonope_listado", modeless<frm_concepfonope_listado>},
+    {"frm_fondos_detalle", modeless<frm_fondos_detalle>},
+    {"frm_lista_botonera_local", modeless<frm_lista_botonera_local>},
+    {"frm_mpagcob_listado", modeless<frm_mpagcob_listado>},
+    {"frm_registro_mov_fondo", modal<frm_registro_mov_fondo>},
+    {"frm_resumen_caja", modeless<frm_resumen_caja>},
+    {"frm_serv_item", modal<frm_serv_item>},
+    {"frm_set_cobro_caja", modeless<frm_set_cobro_caja>},
 
     // Invoicing and settlements
 

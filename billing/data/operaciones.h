@@ -14,12 +14,18 @@ public:
     static result_set detalle_fondo_operaciones(const QString& id_fondo);
 
     static bool movope_insertar(const ope_mov_fondo_operacion& movimiento);
-    /// Stores the movement and changes its fund's balance as one unit, or tells the user why not.
-    static bool aplicar_movimiento(const ope_mov_fondo_operacion& movimiento);
+    /// Stores a movement made now by the current user, its fund's new balance and the PDF at `ruta`, if any,
+    /// as one unit. Gives the movement's id, or tells the user why not.
+    static std::optional<QString> registrar_movimiento(ope_mov_fondo_operacion movimiento,
+                                                       const QString& ruta = {},
+                                                       const QString& descripcion = {});
 
     static bool conceptofop_insertar(const ope_conceptos_fondo_operacion& concepto);
     static bool conceptofop_modificar(const ope_conceptos_fondo_operacion& concepto);
     static result_set conceptofop_listado();
+
+private:
+    static bool cambiar_saldo(const ope_mov_fondo_operacion& movimiento);
 };
 
 } // namespace morvel

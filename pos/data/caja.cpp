@@ -131,6 +131,17 @@ result_set caja::datos_ventas_x_caja(const QString& id_caja)
 
 result_set caja::datos_tik_venta(const QString& id_venta) { return query("rpt_tik_venta", id_venta); }
 
+bool caja::asignar_comprador(const QString& id_venta, const QString& id_doc, const QString& numero,
+                             const QString& nombre)
+{
+    return write("cja_asignar_comprador", id_venta, id_doc, numero, nombre);
+}
+
+result_set caja::ultimo_documento(const QString& id_venta)
+{
+    return query("cja_ultimo_documento_venta", id_venta);
+}
+
 result_set caja::resumen_mpagos_x_caja(const QString& id_caja)
 {
     return query("caja_resumen_mpagos_x_caja", id_caja);

@@ -68,6 +68,11 @@ public:
     static result_set cobros_x_venta(const QString& id_venta);
     static result_set datos_ventas_x_caja(const QString& id_caja);
     static result_set datos_tik_venta(const QString& id_venta);
+    /// Names who the sale's tax document is for; refused once it has one or is annulled.
+    static bool asignar_comprador(const QString& id_venta, const QString& id_doc, const QString& numero,
+                                  const QString& nombre);
+    /// SUNAT's answer to the sale's latest document, also to one that was rejected.
+    static result_set ultimo_documento(const QString& id_venta);
 
     static result_set resumen_mpagos_x_caja(const QString& id_caja);
     static result_set venta_items_x_caja(const QString& id_caja);

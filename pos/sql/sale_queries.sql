@@ -5,7 +5,7 @@ BEGIN
     SELECT v.Correlativo, v.Fecha, prg_hora_texto(v.Hora) AS Hora, v.RazSoc, v.Total, v.Estado, v.Id_Venta,
            cja_codigo(v.Id_Local, v.Correlativo) AS Cod_Venta, c.Fec_Apertura, u.User_Nombre,
            IFNULL(CONCAT(t.Desc_Corta, ' ', e.Serie, '-', e.NumComprob), '') AS DocEmitido,
-           IFNULL(e.Id_Documento, '') AS Id_Documento, CAST(l.Facturables AS CHAR) AS xFacturar
+           CAST(l.Facturables AS CHAR) AS xFacturar
       FROM (SELECT Id_Venta, MAX(Id_Comprobante) AS Id_Comprobante,
                    SUM(Estado = 1 AND Id_MPago <> '' AND Id_Comprobante = ''
                        AND NOT cja_linea_por_liquidar(Subsidio, Id_Item, Id_MPago)) AS Facturables
@@ -44,6 +44,15 @@ BEGIN
       JOIN ctb_mpagcob m ON m.Id_Medio = c.Id_Medio
       LEFT JOIN snt_parametricas e ON e.Id_Registro = c.Id_EntFinac
      WHERE c.Id_Venta = pIdVenta ORDER BY c.Id_Registro;
+END;
+
+CREATE PROCEDURE cja_ultimo_documento_venta(pIdVenta VARCHAR(240))
+BEGIN
+    SELECT c.Estado_Snt, c.Msg_RptaSunat
+      FROM com_venta_det d
+      JOIN ctb_docemitidos_det l ON l.Id_RegDetVenta = d.Id_Registro
+      JOIN ctb_docemitidos_cab c ON c.Id_Documento = l.Id_Documento
+     WHERE d.Id_Venta = pIdVenta ORDER BY RIGHT(c.Id_Documento, 10) DESC LIMIT 1;
 END;
 
 CREATE PROCEDURE cja_datos_ventas_x_caja(pIdCaja VARCHAR(240))

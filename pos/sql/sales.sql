@@ -256,3 +256,18 @@ BEGIN
     CALL prg_exigir(vActiva = 1, 'La venta está anulada');
     CALL prg_exigir(vAbierta = 1, 'La caja de esta venta ya está cerrada');
 END;
+
+CREATE PROCEDURE cja_asignar_comprador(pIdVenta VARCHAR(15), pIdDocIdent VARCHAR(15), pNumDoc VARCHAR(99),
+                                       pRazSoc VARCHAR(240))
+BEGIN
+    DECLARE vActiva, vFacturadas INT;
+    DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
+
+    START TRANSACTION;
+    SELECT MIN(Estado) INTO vActiva FROM com_venta_cab WHERE Id_Venta = pIdVenta FOR UPDATE;
+    SELECT COUNT(*) INTO vFacturadas FROM com_venta_det WHERE Id_Venta = pIdVenta AND Id_Comprobante <> '';
+    CALL prg_exigir(vActiva = 1, 'La venta está anulada');
+    CALL prg_exigir(vFacturadas = 0, 'La venta ya tiene un documento tributario emitido');
+    UPDATE com_venta_cab SET Id_DocIdent = pIdDocIdent, NumDoc = pNumDoc, RazSoc = pRazSoc WHERE Id_Venta = pIdVenta;
+    COMMIT;
+END;

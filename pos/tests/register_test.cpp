@@ -73,12 +73,7 @@ TEST_F(cash_register, two_stations_spending_the_same_balance_store_one_expense)
     expense.Id_Fondo = fund_ate;
     expense.Tipo_Movimiento = "E";
     expense.Monto = balance_of(fund_ate);
-    const int stored = race(2, [expense](int station) {
-        auto own = expense;
-        own.Id_Registro = QString::number(station);
-        return operaciones::aplicar_movimiento(own);
-    });
-    EXPECT_EQ(stored, 1);
+    EXPECT_EQ(race(2, [&](int) { return operaciones::registrar_movimiento(expense).has_value(); }), 1);
     EXPECT_EQ(message(), "no cuenta con saldo suficiente para esta operación");
     EXPECT_EQ(balance_of(fund_ate), 0);
     expect_books_balance();

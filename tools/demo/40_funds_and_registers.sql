@@ -9,6 +9,13 @@ INSERT INTO ope_mov_fondo_operacion (Id_Registro, Id_Fondo, Tipo_Movimiento, Fec
 SELECT Id_Fondo, Id_Fondo, 'I', Fec_Apertura, 540, 'LC0000000000003', 'APORTE INICIAL', Id_User_Apertura, 1, 'XXX', 'XXXX',
        'XXXXXXXX', Saldo
   FROM ope_fondos;
-UPDATE prg_tablas SET Valor_Indice = 12 WHERE Id_Tabla IN ('OPE01', 'OPE03');
+
+-- A purchase, and the income that made it good.
+INSERT INTO ope_mov_fondo_operacion VALUES
+    ('LC0010000000013', 'LC0010000000011', 'E', CURDATE() - INTERVAL 9 DAY, 615, 'LC0000000000004', 'BALÓN DE GAS', '',
+     'US002', 0, '002', 'B015', '00004821', 45.50, ''),
+    ('LC0010000000014', 'LC0010000000011', 'I', CURDATE() - INTERVAL 5 DAY, 930, 'LC0000000000003', 'REPOSICIÓN DE GASTOS',
+     '', 'US002', 1, 'XXX', 'XXXX', 'XXXXXXXX', 45.50, '');
+UPDATE prg_tablas SET Valor_Indice = 14 WHERE Id_Tabla IN ('OPE01', 'OPE03');
 
 CALL cja_apertura_caja('LC001', DATE_FORMAT(CURDATE(), '%Y%m%d'), 'US002', 'US001', 'LC0010000000011', 100);
