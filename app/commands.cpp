@@ -4,6 +4,14 @@
 #include "clients/screens/clientes.h"
 #include "clients/screens/frm_set_habil_dieta.h"
 #include "core/base/files.h"
+#include "logistics/screens/master/item_list.h"
+#include "logistics/screens/master/units.h"
+#include "logistics/screens/master/warehouses.h"
+#include "logistics/screens/production/frm_despachar_porgramacion.h"
+#include "logistics/screens/production/frm_habilitar_produccion.h"
+#include "logistics/screens/production/menu_programming.h"
+#include "logistics/screens/production/recipes.h"
+#include "logistics/screens/production/reports.h"
 #include "quality/screens/frm_listado_evaluaciones.h"
 #include "quality/screens/frm_setfichacalidad.h"
 #include "pos/screens/botonera.h"
@@ -110,6 +118,16 @@ const QMap<QString, command> commands{
     // Invoicing and settlements
 
     // Items and production
+    {"frm_almacenes_listado", modeless<frm_almacenes_listado>},
+    {"frm_despachar_porgramacion", modal<frm_despachar_porgramacion>},
+    {"frm_genera_rpt_programacion_menu", modeless<frm_genera_rpt_programacion_menu>},
+    {"frm_habilitar_produccion", modal<frm_habilitar_produccion>},
+    {"frm_listado_items", modeless<frm_listado_items>},
+    {"frm_movalmacen_listado", modeless<frm_movalmacen_listado>},
+    {"frm_panelrecetas", modeless<frm_panelrecetas>},
+    {"frm_prog_menu_local_dia", modeless<frm_prog_menu_local_dia>},
+    {"frm_rpt_produccion_local_periodo", modeless<frm_rpt_produccion_local_periodo>},
+    {"frm_undmed_listado", modeless<frm_undmed_listado>},
 
     // Purchasing
 

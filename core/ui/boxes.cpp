@@ -146,6 +146,12 @@ txtmonto::txtmonto(const QString& mask) : decimals_(int(mask.section(u'.', 1).si
 
 decimal txtmonto::value() const { return decimal::leading(text().remove(u',')).rounded(decimals_); }
 
+txtmonto& txtmonto::as_total()
+{
+    setProperty("role", "total");
+    return read_only().chars(18);
+}
+
 void txtmonto::focusInEvent(QFocusEvent* event)
 {
     field::focusInEvent(event);

@@ -64,6 +64,8 @@ public:
     explicit txtmonto(const QString& mask = "999,999.99");
 
     decimal value() const override;
+    /// Read-only and in large figures.
+    txtmonto& as_total();
 
 private:
     void show_value(const decimal& given) override { setText(given.grouped(decimals_)); }

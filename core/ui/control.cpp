@@ -3,6 +3,7 @@
 #include "core/system/sistema.h"
 #include "core/ui/entry_order.h"
 
+#include <QDialog>
 #include <QMap>
 #include <QTimer>
 
@@ -35,7 +36,7 @@ control_base::~control_base()
 void control_base::focus()
 {
     // What the running handler did may be what enables this control.
-    if (widget_.window()->isVisible())
+    if (qobject_cast<QDialog*>(widget_.window()))
         apply_conditions(widget_.window());
     focus_first(widget_);
 }

@@ -1,15 +1,11 @@
 #include "core/ui/periods.h"
 
 namespace morvel {
-namespace {
 
-QString long_date(const record& day)
+QString long_date(const prg_calendario& day)
 {
-    return QString("%1, %2 DE %3 DEL %4")
-        .arg(day.text("NomDia"), day.text("NumDia"), day.text("NomMes"), day.text("NumAnio"));
+    return QString("%1, %2 DE %3 DEL %4").arg(day.NomDia, day.NumDia, day.NomMes, day.NumAnio);
 }
-
-} // namespace
 
 frm_selperiodo::frm_selperiodo(periods mostrar)
     : modal_form("Listado de Periodos"), mostrar_(mostrar),
@@ -70,12 +66,12 @@ void cntseldias::cargar_mes(const QString& id_periodo)
     days_ = sistema::dias_periodo(id_periodo).sorted_by("Fecha");
     int boton_marca = 0;
     for (int at = 0; at < int(btndia_.size()); ++at) {
-        const record day = at < days_.size() ? days_[at] : record();
-        weekdays_[at].setText(day.text("NomDia").left(3));
-        btndia_[at].setText(day.text("NumDia"));
+        const auto day = entity_of<prg_calendario>(at < days_.size() ? days_[at] : record());
+        weekdays_[at].setText(day.NomDia.left(3));
+        btndia_[at].setText(day.NumDia);
         btndia_[at].setToolTip(long_date(day));
-        btndia_[at].setStyleSheet(day.flag("Feriado") ? "QPushButton { color: rgb(255, 0, 0); }" : "");
-        if (day.date("Fecha") == today())
+        btndia_[at].setStyleSheet(day.Feriado == 1 ? "QPushButton { color: rgb(255, 0, 0); }" : "");
+        if (day.Fecha == today())
             boton_marca = at;
     }
     if (!days_.empty())
@@ -87,7 +83,7 @@ void cntseldias::choose(int position)
     for (int at = 0; at < int(btndia_.size()); ++at)
         btndia_[at].setChecked(at == position);
     dia_ = entity_of<prg_calendario>(days_[position]);
-    txtFecha.set_value(long_date(days_[position]));
+    txtFecha.set_value(long_date(dia_));
     chosen_(dia_.Id_Dia);
 }
 

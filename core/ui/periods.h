@@ -6,6 +6,9 @@
 
 namespace morvel {
 
+/// "LUNES, 05 DE ENERO DEL 2026"
+QString long_date(const prg_calendario& day);
+
 enum class periods { all, future, past };
 
 /// Answers the id of a period of the calendar.

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/system/sistema.h"
+
+namespace morvel {
+
+/// Gives the record a gross price, split at today's tax rate so that base and tax add up to it exactly.
+inline void set_gross_price(com_precventa& price, decimal gross)
+{
+    price.Prec_Venta = gross;
+    price.Prec_Afecto = (gross / (1 + oSet.number("CTB01") / 100)).rounded(2);
+    price.Impuesto = gross - price.Prec_Afecto;
+}
+
+} // namespace morvel

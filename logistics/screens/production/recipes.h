@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/ui/catalogue_list.h"
+#include "logistics/data/recipe.h"
+
+namespace morvel {
+
+class frm_panelrecetas : public catalogue_list {
+public:
+    frm_panelrecetas();
+};
+
+/// The editor of a recipe. Of a stored one, only the ingredients and "Activo" can change.
+class frm_receta_detalle : public modal_form<> {
+public:
+    explicit frm_receta_detalle(const QString& id_receta);
+
+private:
+    bool prepare() override;
+    void add_ingredient();
+    void remove_ingredient(const record& line);
+    void save();
+
+    recipe recipe_;
+    grd grid_;
+};
+
+} // namespace morvel
