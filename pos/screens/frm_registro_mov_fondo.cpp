@@ -65,7 +65,7 @@ part frm_registro_mov_fondo::sustento()
             numero_.clear_value();
         });
     return form{{"Documento", documento_},
-                {"Serie - Número", hbox{serie_.named("Serie"), numero_.named("Número")}},
+                {"Serie - Número", hbox{serie_.named("Serie"), numero_.named("Número"), spring()}},
                 sin_sustento,
                 {"Archivo", archivo_}};
 }

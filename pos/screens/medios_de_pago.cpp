@@ -42,7 +42,7 @@ frm_mpagcob_datos::frm_mpagcob_datos(const QString& id)
         flag("Requiere Registro de Entidad Financiera", oreg.ReqEntidad),
         {"Uso", hbox{flag("Medio de Cobro", oreg.Cobro)
                          .check([this] { return oreg.Cobro || oreg.Pago; }, "Debe de seleccionar un uso"),
-                     flag("Medio de Pago", oreg.Pago)}},
+                     flag("Medio de Pago", oreg.Pago), spring()}},
         flag("Se considera en la Liquidación", oreg.LiqCliente).on_change([&cargo] { cargo.clear_value(); }),
         {"Cargo", cargo.enabled_when([this] { return oreg.LiqCliente == 1; })},
         active(oreg.Estado),
