@@ -67,7 +67,7 @@ frm_setbotonera::frm_setbotonera() : modal_form("Agregar Opción en la botonera"
     etiqueta_.max(caption_length).required("Ingrese etiqueta para el botón").on_change([this] {
         muestra_.set_plain_caption(etiqueta_.value());
     });
-    muestra_.read_only().setFixedSize(120, 56);
+    muestra_.chars(14).read_only();
     set_layout(vbox{form{{"Seleccione Item", item_}, {"Etiqueta del Botón", etiqueta_}, muestra_},
                     buttons({button("&Grabar", "document-save", [this] { grabar(); }).primary()})});
 }

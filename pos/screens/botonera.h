@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ui/lookups.h"
-#include "security/screens/code_lookups.h"
+#include "pos/screens/sale_controls.h"
 
 namespace morvel {
 
@@ -28,7 +28,7 @@ private:
 
     cnttabla item_{{"LOG03", "Id_Item", "Desc_Larga", "Comercial", "1"}};
     txt etiqueta_;
-    btn muestra_;
+    btnitm muestra_;
 };
 
 /// Links each meal service to the item that is sold for it.
