@@ -65,9 +65,9 @@ frm_setbotonera::frm_setbotonera() : modal_form("Agregar Opción en la botonera"
 {
     item_.required("Selecccione un item");
     etiqueta_.max(caption_length).required("Ingrese etiqueta para el botón").on_change([this] {
-        muestra_.set_plain_caption(etiqueta_.value());
+        muestra_.show_label(etiqueta_.value());
     });
-    muestra_.chars(14).read_only();
+    muestra_.read_only();
     set_layout(vbox{form{{"Seleccione Item", item_}, {"Etiqueta del Botón", etiqueta_}, muestra_},
                     buttons({button("&Grabar", "document-save", [this] { grabar(); }).primary()})});
 }

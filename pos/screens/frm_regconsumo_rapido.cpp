@@ -15,12 +15,14 @@ std::optional<QStringList> elegir_platos(const QString& id_servicio)
 } // namespace
 
 frm_regconsumo_rapido::frm_regconsumo_rapido(const QString& id_caja, const QString& id_item, int copias)
-    : frm_base("Registro de Consumo Rapido"), complete_(!id_caja.isEmpty() && !id_item.isEmpty()), copias_(copias),
-      servicio_(id_caja, itmvta(id_item))
+    : frm_base("Registro de Consumo Rapido"), complete_(!id_caja.isEmpty() && !id_item.isEmpty()),
+      copias_(copias), servicio_(id_caja, itmvta(id_item))
 {
     const itmvta& item = servicio_.item();
     tipo_doc_.named("Tipo de Documento").chars(9).on_change([this] { pedir_documento(); });
-    valor_.named("Valor de Busqueda").chars(30).on_change([this] { mostrar({}); }).on_leave([this] { return buscar(); });
+    valor_.named("Valor de Busqueda").chars(30).on_change([this] { mostrar({}); }).on_leave([this] {
+        return buscar();
+    });
     nombres_.named("Nombres").read_only().setStyleSheet("font-size: 20px; font-weight: bold;");
     nombres_.setFixedHeight(76);
     set_layout(vbox{
@@ -39,7 +41,8 @@ frm_regconsumo_rapido::frm_regconsumo_rapido(const QString& id_caja, const QStri
 btn& frm_regconsumo_rapido::mode_button(modo cual, const QString& picture, const QString& tip)
 {
     constexpr int icon_size = 48;
-    btn& made = make<btnimg>(picture, tip, icon_size).ignoring_entry().on_click([this, cual] { elegir_modo(cual); });
+    btn& made =
+        make<btnimg>(picture, tip, icon_size).ignoring_entry().on_click([this, cual] { elegir_modo(cual); });
     made.setCheckable(true);
     modos_[cual] = &made;
     return made;
@@ -77,7 +80,8 @@ void frm_regconsumo_rapido::elegir_modo(modo cual)
 
 void frm_regconsumo_rapido::pedir_documento()
 {
-    pedir("Ingrese Documento de Identidad", documentos_.find("Id_DocIdentidad", tipo_doc_.value()).integer("Ancho"));
+    pedir("Ingrese Documento de Identidad",
+          documentos_.find("Id_DocIdentidad", tipo_doc_.value()).integer("Ancho"));
 }
 
 void frm_regconsumo_rapido::pedir(const QString& etiqueta, int ancho)
@@ -109,7 +113,8 @@ bool frm_regconsumo_rapido::buscar()
 void frm_regconsumo_rapido::mostrar(const std::optional<comensal_en_caja>& comensal)
 {
     comensal_ = comensal;
-    nombres_.set_value(comensal ? comensal->ApePat + ' ' + comensal->ApeMat + '\n' + comensal->Nombres : QString());
+    nombres_.set_value(comensal ? comensal->ApePat + ' ' + comensal->ApeMat + '\n' + comensal->Nombres
+                                : QString());
 }
 
 void frm_regconsumo_rapido::registrar()

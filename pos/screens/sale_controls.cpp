@@ -17,7 +17,7 @@ btnitm::btnitm(const QString& etiqueta)
 {
     setProperty("role", "tile");
     setFixedSize(104, 56);
-    set_plain_caption(etiqueta, 11);
+    show_label(etiqueta);
 }
 
 cntbotonera::cntbotonera(const std::function<void(const QString&)>& click_botonera)

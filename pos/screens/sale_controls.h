@@ -9,6 +9,8 @@ namespace morvel {
 class btnitm : public btn {
 public:
     explicit btnitm(const QString& etiqueta = {});
+
+    void show_label(const QString& etiqueta) { set_plain_caption(etiqueta, 11); }
 };
 
 /// The current site's panel of items that sell with one press.

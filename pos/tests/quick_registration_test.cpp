@@ -57,7 +57,8 @@ TEST_F(quick_registration, a_meal_is_sold_with_the_chosen_dishes_or_with_none)
     user.press("Registrar");
     const auto tickets = printers.documents();
     ASSERT_EQ(tickets.size(), 2);
-    EXPECT_TRUE(tickets[1].text().contains("LOMO SALTADO") && !tickets[1].text().contains("12.00")) << tickets[1].text();
+    EXPECT_TRUE(tickets[1].text().contains("LOMO SALTADO") && !tickets[1].text().contains("12.00"))
+        << tickets[1].text();
 
     user.keys("42000002\n\n");
     user.close();
