@@ -51,6 +51,15 @@ void part::name(const QString& label) const
         first->setAccessibleName(label.trimmed());
 }
 
+void part::place(QGridLayout& grid, int row, int column, int span) const
+{
+    if (widget_)
+        grid.addWidget(widget_, row, column, 1, span,
+                       widget_->maximumWidth() < QWIDGETSIZE_MAX ? Qt::AlignLeft : Qt::Alignment());
+    else if (layout_)
+        grid.addLayout(layout_, row, column, 1, span, layout_->alignment());
+}
+
 part part::box(Qt::Orientation direction, const QList<part>& parts)
 {
     auto* layout =
@@ -92,12 +101,7 @@ form::form(std::initializer_list<line> lines) : part(new_grid())
                 grid->addWidget(caption, row, column - 1, Qt::AlignTop);
                 content.name(*label);
             }
-            if (content.widget_)
-                grid->addWidget(content.widget_, row, column, 1, span,
-                                content.widget_->maximumWidth() < QWIDGETSIZE_MAX ? Qt::AlignLeft
-                                                                                  : Qt::Alignment());
-            else if (content.layout_)
-                grid->addLayout(content.layout_, row, column, 1, span);
+            content.place(*grid, row, column, span);
         }
         ++row;
     }
@@ -124,14 +128,13 @@ part buttons(std::initializer_list<part> commands) { return hbox(QList{spring()}
 
 part tiles(int columns, const QList<part>& cells)
 {
-    QList<part> rows;
-    for (qsizetype start = 0; start < cells.size(); start += columns) {
-        QList<part> row;
-        for (int at = 0; at < columns; ++at)
-            row += cells.value(start + at, spring()).grown();
-        rows += hbox(row);
-    }
-    return vbox(rows);
+    QGridLayout* grid = new_grid();
+    grid->setHorizontalSpacing(gap);
+    for (int at = 0; at < cells.size(); ++at)
+        cells[at].place(*grid, at / columns, at % columns, 1);
+    for (int column = 0; column < columns; ++column)
+        grid->setColumnStretch(column, 1);
+    return part(grid);
 }
 
 part scrolled(const part& content, int height)

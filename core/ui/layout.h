@@ -4,6 +4,7 @@
 
 #include <QTabWidget>
 
+class QGridLayout;
 class QLayout;
 
 // The words in which a screen states its layout. They nest freely, and their order is the order of entry:
@@ -27,6 +28,7 @@ public:
     void fill(QWidget& container, int margin) const;
     /// Gives the name to its first control, unless that has one.
     void name(const QString& label) const;
+    void place(QGridLayout& grid, int row, int column, int span) const;
 
 protected:
     friend struct hbox;
