@@ -17,6 +17,7 @@
 #include "pos/screens/conceptos_de_fondo.h"
 #include "pos/screens/frm_apertura_caja.h"
 #include "pos/screens/frm_apertura_fondo_operaciones.h"
+#include "pos/screens/frm_caja.h"
 #include "pos/screens/frm_fondos_detalle.h"
 #include "pos/screens/frm_registro_mov_fondo.h"
 #include "pos/screens/medios_de_pago.h"
@@ -101,6 +102,7 @@ const QMap<QString, command> commands{
     {"frm_set_habil_dieta", modal<frm_set_habil_dieta>},
 
     // Point of sale
+    {"frm_caja", modal<frm_caja>},
 
     // Registers and funds
     {"frm_apertura_caja", modal<frm_apertura_caja>},

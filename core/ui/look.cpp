@@ -17,7 +17,8 @@ QLineEdit[readOnly="true"], QPlainTextEdit[readOnly="true"] { background: #e9eef
 QLineEdit:disabled, QPlainTextEdit:disabled { background: #e9eef0; border-color: #d8e0e2; color: #55656a; }
 QLineEdit[role="total"] { font-size: 20px; font-weight: bold; color: #0d4f57; }
 QAbstractSpinBox QLineEdit { border: none; padding: 0; background: transparent; }
-QComboBox, QAbstractSpinBox { min-height: 25px; }
+QComboBox { min-height: 21px; }
+QAbstractSpinBox { min-height: 23px; }
 
 QPushButton { background: white; border: 1px solid #a7b6ba; border-radius: 4px; padding: 6px 14px; }
 QPushButton:hover { background: #e6f2f3; }
@@ -56,7 +57,7 @@ QPalette light_palette()
     for (const auto role :
          {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText}) {
         palette.setColor(role, QColor("#1d2b2e"));
-        palette.setColor(QPalette::Disabled, role, QColor("#6c7c81"));
+        palette.setColor(QPalette::Disabled, role, QColor("#55656a"));
     }
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::AlternateBase, QColor("#f6f9fa"));

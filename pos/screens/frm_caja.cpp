@@ -1,0 +1,95 @@
+#include "pos/screens/frm_caja.h"
+
+#include "pos/data/caja.h"
+#include "pos/screens/frm_cobro_venta.h"
+#include "pos/screens/pickers.h"
+#include "pos/screens/reports.h"
+
+namespace morvel {
+
+frm_caja::frm_caja()
+    : frm_base("Registro de Consumo en Punto de Venta"),
+      comensal_(venta_.comensal, [this] { item_.focus(); }),
+      item_([this] { return venta_.admite_items(); }, std::bind_front(&frm_caja::cargar_detalle, this)),
+      lineas_({col("Desc. Item", "Descripcion").wide(), col("Cantidad", "Cantd"),
+               col("Subtotal", "STotal").amount()})
+{
+    caja_.on_change([this] { choose_register(); });
+    lineas_.lines(7).setFocusPolicy(Qt::NoFocus);
+    btn& grabar = button("&Grabar Venta", "document-save", [this] { save(); }).primary();
+    btn& cancelar = button("&Cancelar", "dialog-cancel", [this] { nueva_venta(); }).ignoring_entry();
+
+    const vbox sale{
+        group("Comensal", comensal_), group("Item", item_), grow(lineas_),
+        hbox{grabar, cancelar, spring(), label("Total Venta").heading(), total_.as_total().named("Total")}};
+    const vbox side{
+        grow(group("Venta Directa", make<cntbotonera>(std::bind_front(&frm_caja::click_botonera, this)))),
+        group("Comprobante", comprobante_), register_tools()};
+    cnt& working = make<cnt>().enabled_when([this] { return !caja_.empty(); });
+    hbox{grow(sale), side}.fill(working, 0);
+    set_layout(
+        vbox{hbox{form{{"Caja Activas", caja_.chars(48), "Fecha", fecha_.read_only()}}, spring()}, working});
+}
+
+part frm_caja::register_tools() { return captioned("Registro Rápido", servicio_); }
+
+bool frm_caja::prepare()
+{
+    cajas_ = caja::cajas_abiertas_x_local(oLoc.Id_Local);
+    if (!sistema::ver_atributo_user("011"))
+        cajas_ = cajas_.where("Id_User", oUser.Id_User);
+    if (cajas_.empty())
+        return cajas_ && refuse("El actual usaurio no tiene caja activas");
+
+    comprobante_.set_control(oLoc.Id_Local);
+    caja_.set_options(options_of(cajas_, "Mostrar", "Id_Caja")).choose_if_only();
+    return true;
+}
+
+void frm_caja::choose_register()
+{
+    fecha_.set_value(cajas_.find("Id_Caja", caja_.value()).date("Fec_Apertura"));
+    set_background(fecha_, fecha_.value() == today() ? QColor(170, 240, 170) : QColor(255, 160, 150));
+    nueva_venta();
+}
+
+void frm_caja::nueva_venta()
+{
+    venta_ = venta_en_curso(caja_.value());
+    show_lines();
+    item_.reset(oLoc.CritBusItem);
+    comensal_.reset();
+}
+
+bool frm_caja::cargar_detalle(const itmvta& item, int cantidad)
+{
+    const bool added = venta_.agregar(item, cantidad, [](const QString& id_servicio) {
+        return show_modal<frm_selmenu_x_dia>(day_id(today()), id_servicio, oLoc.Id_Local);
+    });
+    show_lines(item.Id_Item);
+    return added;
+}
+
+void frm_caja::show_lines(const QString& id_item)
+{
+    lineas_.set_rows(venta_.detalle(), "Id_Item", id_item);
+    total_.set_value(venta_.total());
+}
+
+void frm_caja::save()
+{
+    const auto id_venta = venta_.registrar();
+    if (!id_venta || show_modal<frm_cobro_venta>(*id_venta) != true)
+        return;
+    // The sale is collected: whatever goes wrong with its papers, it must leave the screen.
+    run_handler([&] { issue_and_print(*id_venta); });
+    nueva_venta();
+}
+
+void frm_caja::issue_and_print(const QString& id_venta)
+{
+    for (int copy = 0; copy < comprobante_.copias(); ++copy)
+        tik_venta(id_venta);
+}
+
+} // namespace morvel
