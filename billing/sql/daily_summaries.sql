@@ -9,7 +9,7 @@ CREATE TABLE IF NOT EXISTS ctb_resumendiario_cab (
     Fec_Envio      DATE NOT NULL DEFAULT '1900-01-01',
     Xmlfirmado     LONGTEXT NOT NULL DEFAULT (''),
     Estado_Snt     VARCHAR(1) NOT NULL DEFAULT '',
-    Cod_RptaSunat  VARCHAR(10) NOT NULL DEFAULT '',
+    Cod_RptaSunat  VARCHAR(2000) NOT NULL DEFAULT '',
     Ticket         VARCHAR(240) NOT NULL DEFAULT '',
     PRIMARY KEY (Id_Resumen),
     UNIQUE KEY (Id_Dia, Correlativo)

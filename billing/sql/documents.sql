@@ -28,7 +28,7 @@ CREATE TABLE IF NOT EXISTS ctb_docemitidos_cab (
     CodHash          VARCHAR(240) NOT NULL DEFAULT '',
     XmlFirmado       LONGTEXT NOT NULL DEFAULT (''),
     Estado_Snt       VARCHAR(1) NOT NULL DEFAULT '',
-    Cod_RptaSunat    VARCHAR(10) NOT NULL DEFAULT '',
+    Cod_RptaSunat    VARCHAR(240) NOT NULL DEFAULT '',
     Msg_RptaSunat    LONGTEXT NOT NULL DEFAULT (''),
     Tick_Sunat       VARCHAR(240) NOT NULL DEFAULT '',
     Fec_Envio        DATE NOT NULL DEFAULT '1900-01-01',

@@ -152,4 +152,11 @@ std::optional<decimal> comercial::obtener_precio_venta_item_x_local(const QStrin
     return rows ? std::optional(rows.first().number("Prec_Venta")) : std::nullopt;
 }
 
+result_set comercial::items_facturables() { return query("com_items_facturables"); }
+
+result_set comercial::items_por_facturar_resumen_liquidacion()
+{
+    return query("com_items_por_facturar_resumen_liquidacion");
+}
+
 } // namespace morvel

@@ -48,6 +48,10 @@ public:
     /// 0 when the item has no price at the site; nothing when the read failed.
     static std::optional<decimal> obtener_precio_venta_item_x_local(const QString& id_item,
                                                                     const QString& id_local);
+
+    static result_set items_facturables();
+    /// Of every client's approved settlements.
+    static result_set items_por_facturar_resumen_liquidacion();
 };
 
 } // namespace morvel

@@ -38,6 +38,11 @@ std::optional<int> run_program(const QString& program, const QStringList& argume
     return process.exitStatus() == QProcess::NormalExit ? std::optional(process.exitCode()) : std::nullopt;
 }
 
+bool program_exists(const QString& program)
+{
+    return !program.isEmpty() && !QStandardPaths::findExecutable(locate(program)).isEmpty();
+}
+
 bool open_with_desktop(const QString& path)
 {
     // Absolute, so that a name beginning with "-" is not taken for an option.

@@ -12,6 +12,9 @@ namespace morvel {
 std::optional<int> run_program(const QString& program, const QStringList& arguments,
                                std::chrono::seconds limit = std::chrono::minutes(2));
 
+/// Whether run_program would find it.
+bool program_exists(const QString& program);
+
 /// Hands a file to the desktop's program for its kind, without waiting. Tells the user when it cannot.
 bool open_with_desktop(const QString& path);
 

@@ -1,6 +1,7 @@
 #include "pos/data/caja.h"
 
 #include "billing/data/contabilidad.h"
+#include "billing/data/factelect.h"
 
 namespace morvel {
 
@@ -106,6 +107,12 @@ result_set caja::medios_de_cobro()
 action_result caja::registrar_cobro(const document_text& cobro)
 {
     return query("cja_registrar_cobro", cobro);
+}
+
+bool caja::facturar_venta_caja(const QString& id_venta, const QString& id_serie, const QString& id_user)
+{
+    const action_result issued = query("ctb_facturar_venta", id_venta, id_serie, id_user);
+    return accepted(issued) && factelect::fe_ejecutar(issued.id("Id_Documento"));
 }
 
 action_result caja::anular_venta(const anulacion_de_venta& anulacion)

@@ -60,6 +60,8 @@ public:
     static result_set obtener_detalle_venta_x_cobro(const QString& id_venta);
     static result_set medios_de_cobro();
     static action_result registrar_cobro(const document_text& cobro);
+    /// Issues the sale's electronic document and sends it. One that could not be sent stays stored.
+    static bool facturar_venta_caja(const QString& id_venta, const QString& id_serie, const QString& id_user);
     static action_result anular_venta(const anulacion_de_venta& anulacion);
 
     static result_set ventas_x_cja(const QString& id_caja);

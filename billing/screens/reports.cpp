@@ -1,0 +1,34 @@
+#include "billing/screens/reports.h"
+
+#include "billing/data/contabilidad.h"
+#include "billing/data/hermpropias.h"
+#include "core/printing/reportes.h"
+
+namespace morvel {
+namespace {
+
+/// A document that has not been sent has no QR text yet, and prints without the picture.
+published_values qr_of(const result_set& documento)
+{
+    const QString text = documento.first().text("Cadena_qr");
+    const auto picture = text.isEmpty() ? std::nullopt : hermpropias::crear_qr(text, "qr" + unique_token());
+    return {{"lcQr", picture.value_or("")}};
+}
+
+} // namespace
+
+bool compelect_tiket(const QString& id_venta)
+{
+    const result_set documento = contabilidad::datos_comprobante_de_venta(id_venta);
+    if (documento && documento.empty())
+        return refuse("La venta no tiene un documento tributario emitido");
+    return reportes().imprimir_tiketera(documento, "rptcomprobantetiket", qr_of(documento));
+}
+
+bool comprobante_emitido(const QString& id_documento)
+{
+    const result_set documento = contabilidad::datos_comprobante_emitido(id_documento);
+    return reportes().imprimir(documento, "rptcomprobante", qr_of(documento));
+}
+
+} // namespace morvel
