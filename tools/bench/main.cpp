@@ -20,6 +20,7 @@ try {
 
     std::puts("| what | measured | target |\n|---|---|---|");
     bench::measure_sale();
+    bench::measure_diners();
 } catch (const std::exception& fault) {
     std::fprintf(stderr, "%s\n", fault.what());
     return 1;
