@@ -105,6 +105,9 @@ public:
         const record& row = rows[index.row()];
         switch (role) {
         case Qt::DisplayRole: return column.text_ ? column.text_(row) : row.text(column.column_);
+        case Qt::ToolTipRole:
+            // For what a column had to cut short.
+            return column.wide_ ? "<p>" + index.data().toString().toHtmlEscaped() + "</p>" : QVariant();
         case Qt::TextAlignmentRole: return int(alignment(column, row) | Qt::AlignVCenter);
         case Qt::CheckStateRole:
             return column.ticked_ ? QVariant(column.ticked_(row) ? Qt::Checked : Qt::Unchecked) : QVariant();

@@ -39,6 +39,8 @@ QLabel[role="note"] { font-size: 12px; color: #5c6d72; }
 
 QTableView, QListView { border: 1px solid #b5c1c4; gridline-color: #e1e8ea; outline: none; }
 QTableView:focus, QListView:focus { border-color: #14707a; }
+QTableView::item { padding: 0 3px; }
+QTableView::item:selected { background: #b5dde1; color: #1d2b2e; }
 QListView::item { padding: 3px; }
 QListView::item:selected { background: #c5e4e7; color: #1d2b2e; }
 QHeaderView::section {
