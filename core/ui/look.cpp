@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QTranslator>
 
 namespace morvel {
@@ -39,9 +40,7 @@ QLabel[role="note"] { font-size: 12px; color: #5c6d72; }
 
 QTableView, QListView { border: 1px solid #b5c1c4; gridline-color: #e1e8ea; outline: none; }
 QTableView:focus, QListView:focus { border-color: #14707a; }
-QTableView::item { padding: 0 3px; }
-QTableView::item:selected { background: #b5dde1; color: #1d2b2e; }
-QListView::item { padding: 3px; }
+QListView::item { padding: 3px 0; }
 QListView::item:selected { background: #c5e4e7; color: #1d2b2e; }
 QHeaderView::section {
     background: #14707a; color: white; border: none; border-right: 1px solid #4a939b; padding: 5px 6px;
@@ -52,6 +51,17 @@ QMenuBar { background: #0d4f57; color: white; }
 QMenuBar::item { padding: 6px 12px; }
 QMenuBar::item:selected { background: #14707a; }
 )";
+
+/// Gives the cells of grids and lists a margin; a style sheet would do it only by dropping their colours.
+class roomy_style : public QProxyStyle {
+public:
+    roomy_style() : QProxyStyle("Fusion") {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        return metric == PM_FocusFrameHMargin ? 5 : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
 
 QPalette light_palette()
 {
@@ -79,7 +89,7 @@ void apply_look()
 
     QFont font("Liberation Sans");
     font.setPixelSize(13);
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(new roomy_style);
     QApplication::setFont(font);
     QApplication::setPalette(light_palette());
     qApp->setStyleSheet(style_sheet);

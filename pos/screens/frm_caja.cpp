@@ -1,5 +1,6 @@
 #include "pos/screens/frm_caja.h"
 
+#include "billing/screens/reports.h"
 #include "pos/data/caja.h"
 #include "pos/screens/frm_cobro_venta.h"
 #include "pos/screens/pickers.h"
@@ -88,8 +89,11 @@ void frm_caja::save()
 
 void frm_caja::issue_and_print(const QString& id_venta)
 {
+    const bool emitir = comprobante_.emitir();
+    if (emitir && !caja::facturar_venta_caja(id_venta, comprobante_.id_serie(), oUser.Id_User))
+        mensaje("No se pudo generar el documento electrónico");
     for (int copy = 0; copy < comprobante_.copias(); ++copy)
-        tik_venta(id_venta);
+        emitir ? compelect_tiket(id_venta) : tik_venta(id_venta);
 }
 
 } // namespace morvel

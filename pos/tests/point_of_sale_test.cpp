@@ -30,7 +30,7 @@ protected:
     }
 };
 
-TEST_F(point_of_sale, DISABLED_a_subsidised_lunch_and_a_drink_get_a_split_payment_and_a_signed_receipt)
+TEST_F(point_of_sale, a_subsidised_lunch_and_a_drink_get_a_split_payment_and_a_signed_receipt)
 {
     test_printers printers;
     user.run("frm_caja");
@@ -54,8 +54,6 @@ TEST_F(point_of_sale, DISABLED_a_subsidised_lunch_and_a_drink_get_a_split_paymen
     EXPECT_EQ(user.focused(), "Operación TARJETA");
     user.enter("Operación TARJETA", "123456");
     user.press("Registrar");
-    while (!user.message().isEmpty()) {
-    }
 
     EXPECT_EQ(todays_sales(), "MARÍA FLORES PEÑA|19.00|001:2.00,002:12.00,003:5.00");
     const record boleta =
