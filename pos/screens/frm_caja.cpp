@@ -3,8 +3,10 @@
 #include "billing/screens/reports.h"
 #include "pos/data/caja.h"
 #include "pos/screens/frm_cobro_venta.h"
+#include "pos/screens/frm_regconsumo_rapido.h"
 #include "pos/screens/pickers.h"
 #include "pos/screens/reports.h"
+#include "pos/screens/ventas_en_caja.h"
 
 namespace morvel {
 
@@ -32,13 +34,42 @@ frm_caja::frm_caja()
         vbox{hbox{form{{"Caja Activas", caja_.chars(48), "Fecha", fecha_.read_only()}}, spring()}, working});
 }
 
-part frm_caja::register_tools() { return captioned("Registro Rápido", servicio_); }
+template <class Screen>
+void frm_caja::open_over(const auto&... arguments)
+{
+    comensal_.pause();
+    show_modal<Screen>(arguments...);
+    comensal_.resume();
+}
+
+part frm_caja::register_tools()
+{
+    const auto tool = [this](const char* picture, const char* tip, std::function<void()> action) -> btn& {
+        constexpr int icon_size = 32;
+        return make<btnimg>(picture, tip, icon_size).ignoring_entry().on_click(action);
+    };
+    const auto ventas = [this] {
+        nueva_venta();
+        open_over<frm_ventas_en_caja>(caja_.value());
+    };
+    const auto resumen = [this] { open_over<frm_resumen_servicio_dia_local>(caja_.value()); };
+    return hbox{grow(captioned("Registro Rápido", servicio_)),
+                tool("media-seek-forward", "Registro Rápido de Servicios", [this] { registro_rapido(); }),
+                tool("view-financial-list", "Gestión de Ventas registradas en esta caja", ventas),
+                tool("office-chart-bar", "Resumen de Consumo por Servicios", resumen)};
+}
+
+void frm_caja::registro_rapido()
+{
+    if (servicio_.empty())
+        servicio_.object_to("Seleccione un servicio a atender");
+    else
+        open_over<frm_regconsumo_rapido>(caja_.value(), servicio_.value(), comprobante_.copias());
+}
 
 bool frm_caja::prepare()
 {
-    cajas_ = caja::cajas_abiertas_x_local(oLoc.Id_Local);
-    if (!sistema::ver_atributo_user("011"))
-        cajas_ = cajas_.where("Id_User", oUser.Id_User);
+    cajas_ = caja::cajas_del_usuario("011");
     if (cajas_.empty())
         return cajas_ && refuse("El actual usaurio no tiene caja activas");
 

@@ -14,7 +14,11 @@ public:
 
 private:
     bool prepare() override;
+    /// No finger is read for this screen while the other is open.
+    template <class Screen>
+    void open_over(const auto&... arguments);
     part register_tools();
+    void registro_rapido();
     void choose_register();
     void nueva_venta();
     bool cargar_detalle(const itmvta& item, int cantidad);

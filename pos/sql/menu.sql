@@ -1,4 +1,5 @@
 INSERT IGNORE INTO prg_menu (Id_Menu, Tipo_Menu, Texto_Mostrar, Comando, Icono, Libre_Acceso, BSuperior) VALUES
+    ('M0501',   'E', '\\<Punto de Venta', 'frm_caja', 'view-financial-account-cash', 0, 1),
     ('M0502',   'E', '\\<Apertura de Caja', 'frm_apertura_caja', 'wallet-open', 0, 1),
     ('M0503',   'E', '\\<Cierre de Caja', 'frm_cierre_caja', 'wallet-closed', 0, 1),
     ('M0504',   'E', '\\<Resumen de Caja', 'frm_resumen_caja', 'view-financial-list', 0, 0),
