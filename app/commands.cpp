@@ -1,6 +1,10 @@
 #include "app/commands.h"
 
 #include "app/frm_acercade.h"
+#include "billing/screens/catalogues.h"
+#include "billing/screens/consumption_reports.h"
+#include "billing/screens/frm_liquidaciones_lista.h"
+#include "billing/screens/frm_listado_doc_emitidos.h"
 #include "clients/screens/clientes.h"
 #include "clients/screens/frm_set_habil_dieta.h"
 #include "core/base/files.h"
@@ -118,6 +122,14 @@ const QMap<QString, command> commands{
     {"frm_set_cobro_caja", modeless<frm_set_cobro_caja>},
 
     // Invoicing and settlements
+    {"frm_condpago_listado", modeless<frm_condpago_listado>},
+    {"frm_control_series", modeless<frm_control_series>},
+    {"frm_doctrib_lista", modeless<frm_doctrib_lista>},
+    {"frm_genexcel_consumos_deta", modeless<frm_genexcel_consumos_deta>},
+    {"frm_genfranjahora", modeless<frm_genfranjahora>},
+    {"frm_liquidaciones_lista", modeless<frm_liquidaciones_lista>},
+    {"frm_listado_doc_emitidos", modeless<frm_listado_doc_emitidos>},
+    {"frm_rpt_consumo_comensal_periodo", modal<frm_rpt_consumo_comensal_periodo>},
 
     // Items and production
     {"frm_almacenes_listado", modeless<frm_almacenes_listado>},

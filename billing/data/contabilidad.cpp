@@ -43,6 +43,13 @@ result_set contabilidad::notascred_x_local(const QString& id_local)
 
 bool contabilidad::serie_insertar(const ctb_series& serie) { return insert("ctbseries_insertar", serie); }
 
+bool contabilidad::serie_existe(const ctb_series& serie)
+{
+    return !ejecuta_sql("SELECT 1 FROM ctb_series WHERE Id_DocTrib = ? AND CodSerie = ?", serie.Id_DocTrib,
+                        serie.CodSerie)
+                .empty();
+}
+
 result_set contabilidad::mcobpag_listado() { return query("ctbmpagcob_listado"); }
 
 bool contabilidad::mcobpag_insertar(const ctb_mpagcob& medio) { return insert("ctbmpagcob_insertar", medio); }

@@ -20,6 +20,8 @@ public:
     static result_set lista_series(const QString& id_local);
     static result_set notascred_x_local(const QString& id_local);
     static bool serie_insertar(const ctb_series& serie);
+    /// Whether any site has that code for that type of document.
+    static bool serie_existe(const ctb_series& serie);
 
     static result_set mcobpag_listado();
     static bool mcobpag_insertar(const ctb_mpagcob& medio);

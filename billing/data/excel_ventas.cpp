@@ -43,8 +43,7 @@ void excel::ventas_en_caja(const QString& id_caja)
     auto progress = show_progress("Construyendo excel");
     write_heading(*book, lines.first());
     for (int done = 1; const record& line : lines) {
-        progress->show("Construyendo excel al: " + (decimal(done * 100) / lines.size()).text(2) + '%', done,
-                       lines.size());
+        show_percentage(*progress, "Construyendo excel al: ", done, lines.size());
         write_line(*book, first_row + done++ - 1, line);
     }
     progress.reset();

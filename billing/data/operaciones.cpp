@@ -76,4 +76,56 @@ bool operaciones::conceptofop_modificar(const ope_conceptos_fondo_operacion& con
 
 result_set operaciones::conceptofop_listado() { return query("opeconceptosfondooperacion_listado"); }
 
+result_set operaciones::listado_servicios_alimenta() { return query("ope_listado_servicios"); }
+
+result_set operaciones::obtener_items_x_liquidar(const QString& id_cliente, QDate desde, QDate hasta,
+                                                 const QStringList& items)
+{
+    return query("ope_obtener_items_x_liquidar", id_cliente, desde, hasta, whole_text{items.join(u',')});
+}
+
+action_result operaciones::registra_liquidacion(const document_text& liquidacion)
+{
+    return query("ope_registra_liquidacion", liquidacion);
+}
+
+result_set operaciones::lista_liquidaciones() { return query("ope_lista_liquidaciones"); }
+
+bool operaciones::liquidacab_modificar(const ope_liquida_cab& liquidacion)
+{
+    return update("opeliquidacab_modificar", liquidacion);
+}
+
+bool operaciones::cerrar_liquidacion(const QString& id_liquidacion, estado_de_liquidacion estado)
+{
+    transaction tx;
+    auto liquidacion = locked_row<ope_liquida_cab>(id_liquidacion);
+    if (liquidacion.Valido && liquidacion.Estado != liquidacion_generada)
+        return refuse("Esta liquidación ya ha sido procesada");
+    liquidacion.Estado = estado;
+    return liquidacab_modificar(liquidacion) && tx.commit();
+}
+
+result_set operaciones::hoja_liquidacion(const QString& id_liquidacion)
+{
+    return query("rpt_hoja_liquidacion", id_liquidacion);
+}
+
+result_set operaciones::consumo_comensal_periodo(const QString& id_comensal, QDate desde, QDate hasta)
+{
+    return query("rpt_consumo_comensal_periodo", id_comensal, desde, hasta);
+}
+
+result_set operaciones::consumo_item_x_franja_hora(const QString& id_local, const QString& id_item,
+                                                   QDate desde, QDate hasta)
+{
+    return query("rpt_consumo_item_x_franja_hora", id_local, id_item, desde, hasta);
+}
+
+result_set operaciones::consumos_detalle_x_local_periodo(const QString& id_local, const QString& id_cliente,
+                                                         QDate desde, QDate hasta)
+{
+    return query("excl_consumos_detalle_x_local_periodo", id_local, id_cliente, desde, hasta);
+}
+
 } // namespace morvel

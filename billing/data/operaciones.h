@@ -4,7 +4,15 @@
 
 namespace morvel {
 
-/// The operating funds of the sites.
+/// The values of ope_liquida_cab.Estado.
+enum estado_de_liquidacion {
+    liquidacion_anulada,
+    liquidacion_generada,
+    liquidacion_aprobada,
+    liquidacion_facturada
+};
+
+/// The operating funds of the sites, the clients' settlements and the consumption reports.
 class operaciones : public aa_clase_base_datos_aa {
 public:
     static bool fondoope_insertar(const ope_fondos& fondo);
@@ -23,6 +31,23 @@ public:
     static bool conceptofop_insertar(const ope_conceptos_fondo_operacion& concepto);
     static bool conceptofop_modificar(const ope_conceptos_fondo_operacion& concepto);
     static result_set conceptofop_listado();
+
+    static result_set listado_servicios_alimenta();
+    static result_set obtener_items_x_liquidar(const QString& id_cliente, QDate desde, QDate hasta,
+                                               const QStringList& items);
+    /// The new settlement is `Id_Liquidacion`.
+    static action_result registra_liquidacion(const document_text& liquidacion);
+    static result_set lista_liquidaciones();
+    static bool liquidacab_modificar(const ope_liquida_cab& liquidacion);
+    /// Approves or annuls a settlement that is still only generated, or tells the user why not.
+    static bool cerrar_liquidacion(const QString& id_liquidacion, estado_de_liquidacion estado);
+    static result_set hoja_liquidacion(const QString& id_liquidacion);
+
+    static result_set consumo_comensal_periodo(const QString& id_comensal, QDate desde, QDate hasta);
+    static result_set consumo_item_x_franja_hora(const QString& id_local, const QString& id_item, QDate desde,
+                                                 QDate hasta);
+    static result_set consumos_detalle_x_local_periodo(const QString& id_local, const QString& id_cliente,
+                                                       QDate desde, QDate hasta);
 
 private:
     static bool cambiar_saldo(const ope_mov_fondo_operacion& movimiento);

@@ -2,6 +2,7 @@
 
 #include "billing/data/contabilidad.h"
 #include "billing/data/hermpropias.h"
+#include "billing/data/operaciones.h"
 #include "core/printing/reportes.h"
 
 namespace morvel {
@@ -29,6 +30,19 @@ bool comprobante_emitido(const QString& id_documento)
 {
     const result_set documento = contabilidad::datos_comprobante_emitido(id_documento);
     return reportes().imprimir(documento, "rptcomprobante", qr_of(documento));
+}
+
+bool hoja_liqudiacion_detallada(const QString& id_liquidacion)
+{
+    return reportes().imprimir(operaciones::hoja_liquidacion(id_liquidacion), "rptHjLiquidacion");
+}
+
+bool consumo_comesal_x_periodo(const QString& id_comensal, QDate desde, QDate hasta)
+{
+    const result_set consumos = operaciones::consumo_comensal_periodo(id_comensal, desde, hasta);
+    if (consumos && consumos.empty())
+        return refuse("No existe consumo registrado de este comensal en el periodo registrado");
+    return reportes().imprimir(consumos, "Rpt_Consumo_Periodo", {{"pDesde", desde}, {"pHasta", hasta}});
 }
 
 } // namespace morvel

@@ -34,3 +34,153 @@ CREATE TABLE IF NOT EXISTS ope_liquida_det (
     KEY (Id_RegDetVenta),
     FOREIGN KEY (Id_Liquidacion) REFERENCES ope_liquida_cab (Id_Liquidacion)
 );
+
+CREATE PROCEDURE ope_listado_servicios()
+BEGIN
+    SELECT '0' AS Sel, t.Desc_Larga, v.Id_Servicio, v.Id_Item
+      FROM log_item_servicio v JOIN gen_tcomunes t ON t.Id_Registro = v.Id_Servicio ORDER BY t.Codigo;
+END;
+
+-- Leaves in the temporary table ope_lineas the client's collected meals of the period that are still to settle:
+-- what each is worth to the settlement (Total, Afecto) and the employer's share of it. The rest is the worker's.
+CREATE PROCEDURE ope_calcular_lineas(pIdCliente VARCHAR(240), pDesde DATE, pHasta DATE)
+BEGIN
+    DECLARE vIdSubsidio VARCHAR(240) DEFAULT prg_parametro('CJA03');
+
+    DROP TEMPORARY TABLE IF EXISTS ope_lineas;
+    CREATE TEMPORARY TABLE ope_lineas (
+        Id_Registro VARCHAR(15) PRIMARY KEY, Id_Comensal VARCHAR(15), Id_Item VARCHAR(5), Total DECIMAL(14,2),
+        Afecto DECIMAL(14,2), Empr_Total DECIMAL(14,2), Empr_Afecto DECIMAL(14,2),
+        Empr_Impuesto DECIMAL(14,2) AS (Empr_Total - Empr_Afecto), Empl_Total DECIMAL(14,2) AS (Total - Empr_Total),
+        Empl_Afecto DECIMAL(14,2) AS (Afecto - Empr_Afecto), Empl_Impuesto DECIMAL(14,2) AS (Empl_Total - Empl_Afecto)
+    );
+
+    -- A subsidised meal is split by the diner's percentage of that day.
+    INSERT INTO ope_lineas (Id_Registro, Id_Comensal, Id_Item, Total, Afecto, Empr_Total, Empr_Afecto)
+    SELECT d.Id_Registro, d.Id_Comensal, d.Id_Item, d.Total, d.SubTotal,
+           ROUND(d.Total * IFNULL(s.Porc_subv, 0) / 100, 2), ROUND(d.SubTotal * IFNULL(s.Porc_subv, 0) / 100, 2)
+      FROM com_comensales_cllientes c
+      STRAIGHT_JOIN com_venta_det d ON d.Id_Comensal = c.Id_Registro AND d.Fecha BETWEEN pDesde AND pHasta
+      LEFT JOIN log_item_servicio v ON v.Id_Item = d.Id_Item
+      LEFT JOIN com_comensal_set_serv s ON s.Id_Registro = com_set_del_dia(d.Id_Comensal, v.Id_Servicio, d.Fecha)
+     WHERE c.Id_Cliente = pIdCliente AND d.Estado = 1 AND d.Subsidio = 1 AND d.Id_MPago <> '';
+
+    -- What other methods charged to the client pays the sale's other meals in order, the employer's money first.
+    INSERT INTO ope_lineas (Id_Registro, Id_Comensal, Id_Item, Total, Afecto, Empr_Total, Empr_Afecto)
+    SELECT Id_Registro, Id_Comensal, Id_Item, Cargado, ROUND(SubTotal * Cargado / Total, 2), Empleador,
+           ROUND(SubTotal * Empleador / Total, 2)
+      FROM (SELECT l.Id_Registro, l.Id_Comensal, l.Id_Item, l.Total, l.SubTotal,
+                   LEAST(l.Total, SUM(p.Monto) - l.Anteriores) AS Cargado,
+                   LEAST(l.Total, GREATEST(SUM(IF(m.DestCobro = 'T', 0, p.Monto)) - l.Anteriores, 0)) AS Empleador
+              FROM (SELECT d.Id_Registro, d.Id_Venta, d.Id_Comensal, d.Id_Item, d.Total, d.SubTotal, d.Id_Comprobante,
+                           SUM(d.Total) OVER (PARTITION BY d.Id_Venta ORDER BY d.Id_Registro) - d.Total AS Anteriores
+                      FROM com_comensales_cllientes c
+                      STRAIGHT_JOIN com_venta_det d
+                              ON d.Id_Comensal = c.Id_Registro AND d.Fecha BETWEEN pDesde AND pHasta
+                     WHERE c.Id_Cliente = pIdCliente AND d.Estado = 1 AND d.Subsidio = 0
+                       AND cja_linea_por_liquidar(0, d.Id_Item, d.Id_MPago)) l
+              STRAIGHT_JOIN com_venta_cobros p ON p.Id_Venta = l.Id_Venta
+              STRAIGHT_JOIN ctb_mpagcob m ON m.Id_Medio = p.Id_Medio
+             WHERE l.Id_Comprobante = '' AND m.LiqCliente = 1 AND m.Tipo_Medio <> 'SB' AND m.Id_Medio <> vIdSubsidio
+             GROUP BY l.Id_Registro, l.Id_Comensal, l.Id_Item, l.Total, l.SubTotal, l.Anteriores) cargos
+     WHERE Cargado > 0;
+
+    DELETE o FROM ope_lineas o
+      STRAIGHT_JOIN ope_liquida_det l ON l.Id_RegDetVenta = o.Id_Registro
+      STRAIGHT_JOIN ope_liquida_cab c ON c.Id_Liquidacion = l.Id_Liquidacion AND c.Estado <> 0;
+END;
+
+CREATE PROCEDURE ope_obtener_items_x_liquidar(pIdCliente VARCHAR(240), pDesde DATE, pHasta DATE, pItems LONGTEXT)
+BEGIN
+    CALL ope_calcular_lineas(pIdCliente, pDesde, pHasta);
+    SELECT o.Id_Registro, o.Id_Comensal,
+           CONCAT(TRIM(CONCAT(c.ApePat, ' ', c.ApeMat)), ', ', c.Nombres) AS Apenom_Comensal,
+           o.Empr_Afecto AS CrgEmpleador_Afecto, o.Empr_Impuesto AS CrgEmpleador_Impuesto,
+           o.Empr_Total AS CrgEmpleador_Total, o.Empl_Afecto AS CrgDscTrab_Afecto,
+           o.Empl_Impuesto AS CrgDscTrab_Impuesto, o.Empl_Total AS CrgDscTrab_Total
+      FROM ope_lineas o STRAIGHT_JOIN com_comensales_cllientes c ON c.Id_Registro = o.Id_Comensal
+     WHERE FIND_IN_SET(o.Id_Item, pItems) ORDER BY Apenom_Comensal, o.Id_Registro;
+END;
+
+-- Locks the sale lines of doc_lineas, leaves them in ope_enviadas, and refuses unless each is still to settle
+-- with the amounts sent.
+CREATE PROCEDURE ope_liquidacion_validar_lineas(pIdCliente VARCHAR(5), pDesde DATE, pHasta DATE, OUT pLineas INT)
+BEGIN
+    DECLARE vDistintas, vPendientes, vIguales INT;
+
+    DROP TEMPORARY TABLE IF EXISTS ope_enviadas;
+    CREATE TEMPORARY TABLE ope_enviadas (Id_Registro VARCHAR(15) PRIMARY KEY, Numero INT, Registro VARCHAR(240));
+    INSERT IGNORE INTO ope_enviadas
+    SELECT SUBSTRING_INDEX(SUBSTRING_INDEX(Registro, '|', 2), '|', -1), Numero, Registro FROM doc_lineas;
+    SELECT COUNT(*) INTO pLineas FROM doc_lineas;
+    SELECT COUNT(*) INTO vDistintas
+      FROM ope_enviadas e STRAIGHT_JOIN com_venta_det d ON d.Id_Registro = e.Id_Registro
+     WHERE d.Estado = 1 FOR UPDATE;
+    CALL prg_exigir(pLineas > 0, 'La liquidación no tiene consumos');
+    CALL prg_exigir(vDistintas = pLineas, 'Un consumo está repetido, anulado o no existe. Calcule de nuevo');
+
+    CALL ope_calcular_lineas(pIdCliente, pDesde, pHasta);
+    SELECT COUNT(*),
+           SUM(e.Registro = CONCAT_WS('|', 'DL', o.Id_Registro, o.Id_Comensal, o.Empr_Afecto, o.Empr_Impuesto,
+                                      o.Empr_Total, o.Empl_Afecto, o.Empl_Impuesto, o.Empl_Total))
+      INTO vPendientes, vIguales FROM ope_enviadas e JOIN ope_lineas o ON o.Id_Registro = e.Id_Registro;
+    CALL prg_exigir(vPendientes = pLineas,
+                    'Un consumo ya fue liquidado o no es de este cliente y periodo. Calcule de nuevo');
+    CALL prg_exigir(vIguales = pLineas, 'Los importes de un consumo han cambiado. Calcule de nuevo');
+END;
+
+CREATE PROCEDURE ope_registra_liquidacion(pTexto LONGTEXT)
+BEGIN
+    DECLARE vCabecera, vMensaje VARCHAR(4000);
+    DECLARE vIdLocal, vIdUser, vIdCliente VARCHAR(5);
+    DECLARE vIdLiquidacion VARCHAR(15);
+    DECLARE vDesde, vHasta DATE;
+    DECLARE vLineas INT;
+    DECLARE vPrimera BIGINT;
+    DECLARE EXIT HANDLER FOR SQLSTATE '45000', SQLSTATE '22001', SQLSTATE '22007' BEGIN
+        GET DIAGNOSTICS CONDITION 1 vMensaje = MESSAGE_TEXT;
+        ROLLBACK;
+        SELECT '0' AS Estado, vMensaje AS Mensaje, '' AS Id_Liquidacion;
+    END;
+    DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
+
+    CALL doc_leer(pTexto, 'CL|t|t|t|f|f', 'DL|t|t|n|n|n|n|n|n', vCabecera);
+    SET vIdLocal = doc_campo(vCabecera, 2), vIdUser = doc_campo(vCabecera, 3), vIdCliente = doc_campo(vCabecera, 4),
+        vDesde = doc_campo(vCabecera, 5), vHasta = doc_campo(vCabecera, 6);
+    CALL prg_exigir(EXISTS (SELECT 1 FROM gen_locales, seg_usuarios WHERE Id_Local = vIdLocal AND Id_User = vIdUser),
+                    'El local o el usuario no está registrado');
+
+    START TRANSACTION;
+    CALL ope_liquidacion_validar_lineas(vIdCliente, vDesde, vHasta, vLineas);
+    CALL prg_nuevo_id_de_local(vIdLocal, 'OPE04', vIdLiquidacion);
+    CALL prg_reservar_indices('OPE05', vLineas, vPrimera);
+    INSERT INTO ope_liquida_cab (Id_Liquidacion, Id_Local, Correlativo, Fec_Generacion, Hor_Genera, Id_User_Genera,
+                                 Id_Cliente, Fec_Desde, Fec_Hasta, Estado)
+    VALUES (vIdLiquidacion, vIdLocal, RIGHT(vIdLiquidacion, 10), CURDATE(), prg_hora_actual(), vIdUser, vIdCliente,
+            vDesde, vHasta, 1);
+    INSERT INTO ope_liquida_det (Id_Registro, Id_Liquidacion, Id_RegDetVenta, Id_Comensal, Empr_Afecto, Empr_Impuesto,
+                                 Empr_Total, Empl_Afecto, Empl_Impuesto, Empl_Total, Total_Afecto, Total_Impuetso,
+                                 Total_LInea)
+    SELECT prg_id_de_local(vIdLocal, vPrimera + e.Numero - 1), vIdLiquidacion, o.Id_Registro, o.Id_Comensal,
+           o.Empr_Afecto, o.Empr_Impuesto, o.Empr_Total, o.Empl_Afecto, o.Empl_Impuesto, o.Empl_Total, o.Afecto,
+           o.Total - o.Afecto, o.Total
+      FROM ope_enviadas e JOIN ope_lineas o ON o.Id_Registro = e.Id_Registro;
+    COMMIT;
+    SELECT '1' AS Estado, CONCAT('Se registró la liquidación ', vIdLiquidacion) AS Mensaje,
+           vIdLiquidacion AS Id_Liquidacion;
+END;
+
+CREATE FUNCTION ope_estado_liquidacion(pEstado INT) RETURNS VARCHAR(10) DETERMINISTIC NO SQL
+BEGIN
+    RETURN ELT(pEstado + 1, 'ANULADA', 'GENERADA', 'APROBADA', 'FACTURADA');
+END;
+
+CREATE PROCEDURE ope_lista_liquidaciones()
+BEGIN
+    SELECT c.Id_Liquidacion, e.RazSocial, c.Fec_Generacion, c.Fec_Desde, c.Fec_Hasta, u.User_Nombre,
+           ope_estado_liquidacion(c.Estado) AS Desc_Estado, c.Estado, c.Id_User_Genera
+      FROM ope_liquida_cab c
+      JOIN com_clientes e ON e.Id_Cliente = c.Id_Cliente
+      LEFT JOIN seg_usuarios u ON u.Id_User = c.Id_User_Genera
+     ORDER BY c.Correlativo DESC;
+END;

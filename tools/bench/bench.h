@@ -28,5 +28,6 @@ void log_in(const QString& id_user, const QString& id_local);
 // The measurements. Each starts from the demo company and what the earlier ones left.
 void measure_sale();
 void measure_diners();
+void measure_settlement();
 
 } // namespace morvel::bench

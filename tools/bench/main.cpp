@@ -21,6 +21,7 @@ try {
     std::puts("| what | measured | target |\n|---|---|---|");
     bench::measure_sale();
     bench::measure_diners();
+    bench::measure_settlement();
 } catch (const std::exception& fault) {
     std::fprintf(stderr, "%s\n", fault.what());
     return 1;

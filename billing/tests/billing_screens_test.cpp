@@ -1,0 +1,250 @@
+#include "billing/data/factelect.h"
+#include "billing/tests/demo_documents.h"
+#include "testing/read_workbook.h"
+#include "testing/screen_test.h"
+#include "testing/test_printers.h"
+
+namespace morvel {
+namespace {
+
+using namespace demo;
+using testing::ElementsAre;
+
+class billing_screens : public screen_test {
+protected:
+    void enter_period(QDate desde, QDate hasta)
+    {
+        user.enter("Desde", date_text(desde));
+        user.enter("Hasta", date_text(hasta));
+    }
+
+    void begin_document(const QString& type, const QString& number)
+    {
+        user.run("frm_listado_doc_emitidos");
+        user.press("Registar Comprobante");
+        user.choose("Comprobante a Emitir", type);
+        user.pick("Condición de Pago", "30 DÍAS");
+        if (user.enabled("Documento"))
+            user.choose("Documento", "DNI");
+        user.enter("Num. Documento", number);
+    }
+
+    void ask_to_annul(const QString& row)
+    {
+        user.select_row(row);
+        user.press("Emitir Nota de Crédito que Anula Comprobante");
+        EXPECT_TRUE(user.answer("Si").startsWith("Esta seguro de anular: "));
+    }
+
+    const QDate month_end = today().addDays(-today().day());
+    const QDate month_start = month_end.addDays(1 - month_end.day());
+};
+
+TEST_F(billing_screens, the_office_settles_invoices_and_annuls_a_clients_month)
+{
+    test_printers printers;
+    const record sold = sql("SELECT SUM(Total) AS Total, SUM(SubTotal) AS Afecto FROM com_venta_det d "
+                            "JOIN com_comensales_cllientes c ON c.Id_Registro = d.Id_Comensal "
+                            "WHERE c.Id_Cliente = '00001' AND d.Fecha BETWEEN ? AND ?",
+                            {month_start, month_end})
+                            .first();
+    const QString total = sold.number("Total").grouped();
+
+    user.run("frm_liquidaciones_lista");
+    user.press("Generar Nueva Liquidación");
+    user.pick("Cliente", "TEXTILES");
+    enter_period(month_start, month_end);
+    EXPECT_EQ(press_and_read("Calcular"), "Seleccione al menos un servicio");
+    user.select_row("ALMUERZO", "Servicios");
+    user.press("Calcular");
+    user.open_row("DESAYUNO", "Servicios");
+    EXPECT_EQ(press_and_read("Registrar"), "Genere calculo");
+    user.press("Calcular");
+    EXPECT_EQ(user.shown("Total de Registros"), "7");
+    EXPECT_EQ(user.shown("Totales Total"), total);
+    EXPECT_EQ(user.shown("Totales Total Afecto"), sold.number("Afecto").grouped());
+    EXPECT_TRUE(press_and_read("Registrar").startsWith("Se registró la liquidación"));
+
+    user.press("Imprmir Hoja de Liquidación Detallada");
+    EXPECT_TRUE(printers.print(user).text().contains("Total S/. " + total));
+    EXPECT_EQ(press_and_read("HOoja de Consumo en Excel"), "Excel generado satisfactoriamente");
+    EXPECT_EQ(workbook_fact(opened_files().value(0),
+                            "f'{sum(sum(r[5::2]) for r in sheet.iter_rows(11, values_only=True)):,.2f}'"),
+              total);
+    user.press("Cerrar Liquidación");
+    user.press("Aprobar");
+    EXPECT_TRUE(user.current_row().endsWith("APROBADA"));
+    user.close();
+
+    begin_document("FACTURA", "20500000016");
+    EXPECT_EQ(user.shown("Fecha de Vencimiento"), date_text(today().addDays(30)));
+    for (const char* item : {"ALMUERZO", "DESAYUNO"}) {
+        user.press("Agregar Item");
+        user.choose("Origen de Item:", "Liquidación");
+        user.press("Buscar Item");
+        user.open_row(item, "Items");
+        user.press("Agregar");
+    }
+    EXPECT_EQ(press_and_read("Grabar Comprobante"), "Se registró el comprobante F001-00000001");
+    user.answer("Si");
+    EXPECT_TRUE(
+        user.message().startsWith("FACTURA: F001-00000001 se envio, la sunat respondio: \nDEMOSTRACIÓN"));
+    EXPECT_EQ(sql_text("SELECT Estado FROM ope_liquida_cab"), "3");
+
+    user.press("Imprimir Compobante");
+    EXPECT_EQ(printers.print(user).qr(),
+              sql_text("SELECT Cadena_Qr FROM ctb_docemitidos_cab WHERE Serie = 'F001'"));
+    user.press("Ver Código QR del Comprobante");
+    user.close();
+    user.press("Detalle de Documento Emitido");
+    EXPECT_EQ(user.shown("Est. Actual"), "ACEPTADO");
+    user.close();
+
+    ask_to_annul("F001-");
+    EXPECT_TRUE(press_and_read("Emitir").endsWith("empiece con F"));
+    user.choose("Serie", "FC01");
+    EXPECT_EQ(press_and_read("Emitir"), "Nota de Crédito generada");
+    EXPECT_EQ(user.message(), "FACTURA ELECTRÓNICA :F001-00000001 Anulado");
+    EXPECT_TRUE(user.current_row().contains("FC01-00000001"));
+    EXPECT_EQ(sql_text("SELECT Estado FROM ope_liquida_cab"), "2");
+}
+
+TEST_F(billing_screens, a_receipt_for_a_new_buyer_is_written_by_hand)
+{
+    begin_document("BOLETA", "45000001");
+    user.type("Razón Social", "irma peña");
+    user.press("Grabar Comprobante");
+    EXPECT_TRUE(user.answer("Si").endsWith("a la base de datos?"));
+    EXPECT_EQ(user.message(), "El comprobante no tiene items");
+
+    user.press("Agregar Item");
+    user.choose("Origen de Item:", "Manual");
+    user.enter("Id. Item:", "99999");
+    EXPECT_EQ(user.message(), "El item no esta registrado");
+    user.press("Buscar Item");
+    user.select_row("BEBIDAS", "Grupos");
+    user.type("Filtro", "gas");
+    user.open_row("GASEOSA", "#2");
+    EXPECT_EQ(press_and_read("Agregar"), "Seleccione lista de precio");
+    user.choose("Lista de Precios:", "ATE");
+    user.enter("Cantidad", "7");
+    EXPECT_EQ(user.focused(), "Descuento");
+    EXPECT_EQ(user.shown("ImporteTotal"), "24.53");
+
+    user.choose("Origen de Item:", "Liquidación");
+    EXPECT_EQ(press_and_read("Agregar"), "Ingrese Id. Item");
+    user.choose("Origen de Item:", "Manual");
+    user.enter("Id. Item:", "2");
+    user.choose("Lista de Precios:", "ATE");
+    user.enter("Cantidad", "3");
+    EXPECT_FALSE(user.enabled("Precio Unitario"));
+    user.press("Cambiar el Precio Unitario");
+    user.enter("Precio Unitario", "10");
+    user.enter("Descuento", "1");
+    user.press("Agregar");
+    EXPECT_EQ(user.shown("Total"), "28.80");
+
+    EXPECT_EQ(press_and_read("Grabar Comprobante"), "Se registró el comprobante B001-00000001");
+    user.answer("No");
+    EXPECT_TRUE(user.current_row().endsWith("|45000001|IRMA PEÑA|28.80|1|PENDIENTE"));
+    EXPECT_EQ(sql_text("SELECT Tipo_Personeria FROM com_clientes WHERE NumDocumento = '45000001'"), "N");
+}
+
+TEST_F(billing_screens, an_annulment_reports_what_sunat_answered_about_the_right_document)
+{
+    for (const auto& document : {receipt_of(), invoice_of(), invoice_of()})
+        ASSERT_TRUE(factelect::fe_ejecutar(issue(document)));
+    user.run("frm_listado_doc_emitidos");
+
+    set_parameter("PRG20", fake_signer(rejection));
+    ask_to_annul("B001-");
+    EXPECT_TRUE(user.message().endsWith("B001-00000001 no se anuló, la sunat respondio: \nRUC no válido"));
+    set_parameter("PRG20", stand_in_signer);
+    ask_to_annul("B001-");
+    EXPECT_EQ(user.message(), "BOLETA DE VENTA ELECTRÓNICA :B001-00000001 Anulado");
+    EXPECT_TRUE(press_and_read("Emitir Comprobante Electrónico").endsWith("Su estado es: ANULADO"));
+
+    ask_to_annul("F001-00000001");
+    user.press("Buscar Documento");
+    user.open_row("F001-00000002");
+    user.choose("Serie", "FC01");
+    press_and_read("Emitir");
+    EXPECT_EQ(user.message(), "FACTURA ELECTRÓNICA :F001-00000002 Anulado");
+    EXPECT_EQ(press_and_read("Emitir Nota de Crédito que Anula Comprobante"),
+              "Este documento no se puede anular");
+}
+
+TEST_F(billing_screens, the_consumption_reports_leave_out_annulled_sales)
+{
+    test_printers printers;
+    log_in("US000", "LC001");
+    sql("UPDATE com_venta_cab SET Hora = 749 WHERE Id_Venta = ?", {sell("1001", {lunch, soda})});
+    sql("UPDATE com_venta_cab SET Hora = 750 WHERE Id_Venta = ?", {sell("1008", {lunch})});
+    ASSERT_TRUE(caja::anular_venta({sell("1002", {lunch}), "US002", "ERROR"}));
+    const QString day = date_text(today());
+
+    user.run("frm_genfranjahora");
+    user.pick("Item", "ALMUERZO");
+    enter_period(today(), today().addDays(-1));
+    EXPECT_EQ(press_and_read("Generar"), "Incoherencia de fechas");
+    enter_period(today(), today());
+    user.press("Generar");
+    const QString bands = opened_files(1).value(0);
+    EXPECT_THAT(workbook_rows(bands, 7),
+                ElementsAre(day + '|' + sistema::dia(today()).NomDia + QString("|0").repeated(24) + "|1|1" +
+                            QString("|0").repeated(22)));
+    EXPECT_EQ(workbook_fact(bands, "sheet['B2'].value + ' ' + sheet['AA5'].value"),
+              "COMEDOR PLANTA ATE 12:00 12:29");
+
+    user.run("frm_genexcel_consumos_deta");
+    user.pick("Cliente:", "TEXTILES");
+    enter_period(today(), today());
+    user.press("Generar");
+    EXPECT_THAT(workbook_rows(opened_files(2).value(1), 13),
+                ElementsAre(day + "|12:29|DNI|'41000001|TORRES|VEGA|ANA|ALMUERZO",
+                            day + "|12:29|DNI|'41000001|TORRES|VEGA|ANA|GASEOSA 500 ML",
+                            day + "|12:30|CE|'001000008|D'ANGELO|RUIZ|MARCO|ALMUERZO"));
+
+    const auto report_of = [&](const QString& diner) {
+        user.run("frm_rpt_consumo_comensal_periodo");
+        user.pick("Comensal", diner);
+        enter_period(today(), today());
+        user.press("Generar");
+    };
+    report_of("RAMOS");
+    EXPECT_EQ(user.message(), "No existe consumo registrado de este comensal en el periodo registrado");
+    report_of("TORRES");
+    EXPECT_TRUE(printers.print(user).text().contains("Total 2 15.50"));
+}
+
+TEST_F(billing_screens, a_new_type_is_sent_individually_and_a_series_code_is_given_once)
+{
+    user.run("frm_doctrib_lista");
+    user.select_row("BOLETA");
+    user.press("Editar");
+    press_and_read();
+    user.press("Agregar");
+    user.type("Desc. Larga", "guía");
+    user.type("Desc. Corta", "guía");
+    user.type("Cod. Sunat", "XX");
+    EXPECT_EQ(press_and_read(), "El documento se debe emitir o recepcionar");
+    user.tick("Este Documento se Emite");
+    EXPECT_EQ(press_and_read(), "El documento tributario ha sido grabado / actualizado");
+    EXPECT_THAT(sql_rows("SELECT Tipo_Envio FROM ctb_doctributario WHERE Desc_Corta IN ('BOLETA', 'GUÍA') "
+                         "ORDER BY Desc_Corta"),
+                ElementsAre("R", "I"));
+    user.close();
+
+    user.run("frm_control_series");
+    user.select_row("LURÍN", "Locales");
+    user.press("Agregar");
+    user.type("Serie", "f001");
+    user.pick("Documento", "FACTURA");
+    EXPECT_EQ(press_and_read(), "La serie ya existe para este tipo de documento");
+    user.type("Serie", "f009");
+    EXPECT_EQ(press_and_read(), "Serie agregada correctamente");
+    EXPECT_EQ(user.current_row("Series"), "FACTURA ELECTRÓNICA|F009|0");
+}
+
+} // namespace
+} // namespace morvel
