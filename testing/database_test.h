@@ -49,6 +49,7 @@ protected:
 
     void log_in(const QString& id_user, const QString& id_local);
     void set_parameter(const QString& id, const QString& text);
+    void reset_database() const { database_.reset(); }
 
 private:
     test_database database_;

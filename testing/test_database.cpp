@@ -113,7 +113,9 @@ test_database::test_database()
         }
         install_if_stale(template_name, wanted);
     }
-    restore(name);
+    reset();
 }
+
+void test_database::reset() const { restore(settings_.local.base_datos); }
 
 } // namespace morvel

@@ -19,6 +19,8 @@ class test_database {
 public:
     test_database();
 
+    /// Back to the demo company.
+    void reset() const;
     const connection_settings& settings() const { return settings_; }
 
 private:

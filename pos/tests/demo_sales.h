@@ -3,6 +3,7 @@
 #include "pos/data/caja.h"
 #include "pos/data/cobro_de_venta.h"
 #include "pos/data/venta_en_curso.h"
+#include "testing/books.h"
 #include "testing/database_test.h"
 
 // The demo company's rows, and short ways to sell them.
@@ -70,25 +71,6 @@ inline decimal balance_of(const QString& id_fondo)
     return caja::registro_a_objeto<ope_fondos>(id_fondo).Saldo;
 }
 
-/// Stock and funds equal their movements, and sales their lines and collections.
-inline void expect_books_balance()
-{
-    EXPECT_EQ(
-        sql_text("SELECT s.Id_Local, s.Id_Item FROM log_stocks s WHERE s.Cantidad <> ("
-                 "SELECT IFNULL(SUM(IF(m.Tipo_Movimiento = 'I', 1, -1) * d.Cantd_Calculo), 0) "
-                 "FROM log_movalmacen_det d JOIN log_movalmacen_cab c ON c.Id_Registro = d.Id_Cabecera "
-                 "JOIN log_movimientos m USING (Id_Movimiento) "
-                 "WHERE (c.Id_Local, c.Id_Almacen, d.Id_Item) = (s.Id_Local, s.Id_Almacen, s.Id_Item))"),
-        "");
-    EXPECT_EQ(sql_text("SELECT Id_Fondo FROM ope_fondos f WHERE Saldo <> ("
-                       "SELECT IFNULL(SUM(IF(Tipo_Movimiento = 'I', Monto, -Monto)), 0) "
-                       "FROM ope_mov_fondo_operacion WHERE Id_Fondo = f.Id_Fondo)"),
-              "");
-    EXPECT_EQ(sql_text("SELECT Id_Venta FROM com_venta_cab v "
-                       "WHERE NOT Total <=> (SELECT SUM(SubTotal + Impuesto) FROM com_venta_det WHERE "
-                       "Id_Venta = v.Id_Venta) "
-                       "OR Total <> (SELECT SUM(Monto) FROM com_venta_cobros WHERE Id_Venta = v.Id_Venta)"),
-              "");
-}
+using morvel::expect_books_balance;
 
 } // namespace morvel::demo

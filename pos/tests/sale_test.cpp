@@ -287,7 +287,8 @@ TEST_F(sale, eight_registers_never_deadlock_and_leave_no_gap_in_the_numbers)
 {
     sql("UPDATE com_comensal_set_serv SET Cantd_Mx_Sv = 99");
     sql("INSERT INTO cja_caja_cabecera (Id_Caja, Id_Local, Correlativo, Estado) "
-        "SELECT CONCAT('R', seq), 'LC002', CONCAT('R', seq), 1 FROM seq_0_to_7");
+        "SELECT CONCAT('R', seq), 'LC002', LPAD(? + seq + 1, 10, '0'), 1 FROM seq_0_to_7",
+        {sql_text("SELECT COUNT(*) FROM cja_caja_cabecera WHERE Id_Local = 'LC002'").toInt()});
     // Sent past the gateway, whose retries would hide a deadlock.
     const int finished = race(8, [&](int n) {
         QStringList lines{"DV|00004|1|2.00|0", "DV|00002|1|12.00|0", "DV|00005|1|3.50|0",
