@@ -118,8 +118,11 @@ BEGIN
                             Base_IGV, Porcentaje_IGV, Importe_IGV, Importe_Total, Id_RegDetVenta)
     SELECT ROW_NUMBER() OVER (ORDER BY Id_Registro), Id_Item, Cantidad, SubTotal / Cantidad, PrecUnit, SubTotal,
            vAfectacion, SubTotal, vIgv, Impuesto, Total, Id_Registro
-      FROM com_venta_det
-     WHERE Id_Venta = pIdVenta AND Estado = 1 AND NOT cja_linea_por_liquidar(Subsidio, Id_Item, Id_MPago);
+      FROM com_venta_det d
+     WHERE Id_Venta = pIdVenta AND Estado = 1 AND NOT cja_linea_por_liquidar(Subsidio, Id_Item, Id_MPago)
+       -- Its method may have been edited since the line was settled.
+       AND NOT EXISTS (SELECT 1 FROM ope_liquida_det l JOIN ope_liquida_cab c ON c.Id_Liquidacion = l.Id_Liquidacion
+                        WHERE l.Id_RegDetVenta = d.Id_Registro AND c.Estado <> 0);
     CALL prg_exigir(EXISTS (SELECT 1 FROM ctb_lineas),
                     'La venta no tiene items por facturar: su consumo se factura en la liquidación del cliente');
     CALL ctb_validar_emision(pIdSerie, vIdLocal, vIdDocIdent, vNumDoc, vRazSoc);

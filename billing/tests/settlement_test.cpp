@@ -108,6 +108,16 @@ TEST_F(settlement, lines_are_settled_once_until_their_settlement_is_annulled)
     EXPECT_TRUE(operaciones::registra_liquidacion(text));
 }
 
+TEST_F(settlement, editing_its_method_does_not_let_the_register_bill_a_settled_line)
+{
+    const QString sale = sale_of("1005", {lunch}).registrar().value();
+    ASSERT_TRUE(collect(sale, payroll));
+    ASSERT_NE(settle(), "");
+    sql("UPDATE ctb_mpagcob SET LiqCliente = 0 WHERE Id_Medio = ?", {payroll});
+    EXPECT_FALSE(caja::facturar_venta_caja(sale, ate_receipts, "US001"));
+    EXPECT_TRUE(message().contains("no tiene items por facturar"));
+}
+
 TEST_F(settlement, items_are_invoiced_once_until_their_invoice_is_rejected)
 {
     sell("1001", {breakfast, lunch});

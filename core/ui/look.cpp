@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QProxyStyle>
 #include <QTranslator>
+#include <QWidget>
 
 namespace morvel {
 namespace {
@@ -63,6 +64,23 @@ public:
     }
 };
 
+/// The style sheet looks at a box's properties only when the box is polished.
+class read_only_watcher : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ReadOnlyChange)
+            if (auto* box = qobject_cast<QWidget*>(watched); box && box->testAttribute(Qt::WA_WState_Polished)) {
+                box->style()->unpolish(box);
+                box->style()->polish(box);
+                box->update();
+            }
+        return false;
+    }
+};
+
 QPalette light_palette()
 {
     QPalette palette(QColor("#f7fafa"), QColor("#f4f7f8"));
@@ -93,6 +111,7 @@ void apply_look()
     QApplication::setFont(font);
     QApplication::setPalette(light_palette());
     qApp->setStyleSheet(style_sheet);
+    qApp->installEventFilter(new read_only_watcher(qApp));
 
     QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << "/usr/share/icons");
     QIcon::setThemeName("breeze");

@@ -63,8 +63,12 @@ void measure_settlement()
     add_client("90002", 1000);
 
     QString id;
-    const double small = cost([&] { settle("90001", 5'000); });
-    const double large = cost([&] { id = settle("90002", 50'000); });
+    const auto forget = [] {
+        sql("DELETE FROM ope_liquida_det");
+        sql("DELETE FROM ope_liquida_cab");
+    };
+    const double small = cost([&] { settle("90001", 5'000); }, 5, forget);
+    const double large = cost([&] { id = settle("90002", 50'000); }, 3, forget);
     report("A settlement of 50,000 lines, calculated and registered", large, "bare calls", 20'000);
     report("The same, against one of 5,000", large / small, "times", 12);
 
