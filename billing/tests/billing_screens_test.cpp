@@ -94,6 +94,8 @@ TEST_F(billing_screens, the_office_settles_invoices_and_annuls_a_clients_month)
     user.press("Imprimir Compobante");
     EXPECT_EQ(printers.print(user).qr(),
               sql_text("SELECT Cadena_Qr FROM ctb_docemitidos_cab WHERE Serie = 'F001'"));
+    user.press("Descargar xml Firmado");
+    EXPECT_TRUE(press_and_read("Descargar").endsWith("FACTURA-F001-00000001.xml"));
     user.press("Ver Código QR del Comprobante");
     user.close();
     user.press("Detalle de Documento Emitido");
@@ -111,7 +113,13 @@ TEST_F(billing_screens, the_office_settles_invoices_and_annuls_a_clients_month)
 
 TEST_F(billing_screens, a_receipt_for_a_new_buyer_is_written_by_hand)
 {
+    user.run("frm_condpago_listado");
+    user.open_row("30 DÍAS");
+    user.type("Num. Días", "45");
+    press_and_read();
+    user.close();
     begin_document("BOLETA", "45000001");
+    EXPECT_EQ(user.shown("Fecha de Vencimiento"), date_text(today().addDays(45)));
     user.type("Razón Social", "irma peña");
     user.press("Grabar Comprobante");
     EXPECT_TRUE(user.answer("Si").endsWith("a la base de datos?"));
@@ -142,6 +150,8 @@ TEST_F(billing_screens, a_receipt_for_a_new_buyer_is_written_by_hand)
     user.enter("Precio Unitario", "10");
     user.enter("Descuento", "1");
     user.press("Agregar");
+    user.press("Quitar Item");
+    EXPECT_EQ(user.answer("No"), "Esta seguro de eliminar le item: 00002 - ALMUERZO");
     EXPECT_EQ(user.shown("Total"), "28.80");
 
     EXPECT_EQ(press_and_read("Grabar Comprobante"), "Se registró el comprobante B001-00000001");

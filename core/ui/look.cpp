@@ -72,7 +72,8 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::ReadOnlyChange)
-            if (auto* box = qobject_cast<QWidget*>(watched); box && box->testAttribute(Qt::WA_WState_Polished)) {
+            if (auto* box = qobject_cast<QWidget*>(watched);
+                box && box->testAttribute(Qt::WA_WState_Polished)) {
                 box->style()->unpolish(box);
                 box->style()->polish(box);
                 box->update();
