@@ -5,6 +5,11 @@
 #include "pos/screens/reports.h"
 
 namespace morvel {
+namespace {
+
+decimal efectivo_de(const result_set& cobros) { return cobros.where("Id_Medio", oSet["CJA02"]).sum("Monto"); }
+
+} // namespace
 
 collections_grid::collections_grid()
     : grd({col("Descripción del Medio de Cobro", "Desc_Larga").wide().chars(34),
@@ -50,7 +55,17 @@ void frm_cierre_caja::cargar_caja()
     apertura_.set_value(abiertas_.find("Id_Caja", caja_.value()).number("Monto_Apertura"));
     cobros_.set_rows(cobros);
     total_.set_value(cobros.sum("Monto"));
-    custodia_.set_value(apertura_.value() + cobros.where("Id_Medio", oSet["CJA02"]).sum("Monto"));
+    custodia_.set_value(apertura_.value() + efectivo_de(cobros));
+}
+
+/// Another station may have gone on selling since the figures were loaded.
+bool frm_cierre_caja::cobros_al_dia()
+{
+    const result_set cobros = caja::resumen_mpagos_x_caja(caja_.value());
+    if (!cobros || efectivo_de(cobros) == efectivo_de(cobros_.rows()))
+        return bool(cobros);
+    cargar_caja();
+    return refuse("El efectivo de la caja ha cambiado. Revise el monto a entregar a custodia");
 }
 
 void frm_cierre_caja::cerrar()
@@ -60,6 +75,8 @@ void frm_cierre_caja::cerrar()
     const auto autoriza = sistema::verificar_atributo_user("010");
     if (!autoriza)
         return mensaje("El usuario no pude cerrar caja");
+    if (!cobros_al_dia())
+        return;
 
     const action_result answer =
         caja::cerrar_caja({caja_.value(), *autoriza, custodia_.value(), fondo_.value()});

@@ -17,6 +17,7 @@ public:
 private:
     bool prepare() override;
     void cargar_caja();
+    bool cobros_al_dia();
     void cerrar();
 
     result_set abiertas_;

@@ -118,13 +118,22 @@ void frm_caja::save()
     nueva_venta();
 }
 
+bool frm_caja::issue_document(const QString& id_venta)
+{
+    if (!caja::facturar_venta_caja(id_venta, comprobante_.id_serie(), oUser.Id_User))
+        mensaje("No se pudo generar el documento electrónico");
+    // One that could not be sent yet is the sale's document all the same.
+    const record documento = caja::ultimo_documento(id_venta).first();
+    if (documento.text("Estado_Snt") == "R")
+        return refuse("El documento no fue aceptado por SUNAT:\r" + documento.text("Msg_RptaSunat"));
+    return bool(documento);
+}
+
 void frm_caja::issue_and_print(const QString& id_venta)
 {
-    const bool emitir = comprobante_.emitir();
-    if (emitir && !caja::facturar_venta_caja(id_venta, comprobante_.id_serie(), oUser.Id_User))
-        mensaje("No se pudo generar el documento electrónico");
+    const bool has_document = comprobante_.emitir() && issue_document(id_venta);
     for (int copy = 0; copy < comprobante_.copias(); ++copy)
-        emitir ? compelect_tiket(id_venta) : tik_venta(id_venta);
+        has_document ? compelect_tiket(id_venta) : tik_venta(id_venta);
 }
 
 } // namespace morvel

@@ -25,6 +25,8 @@ private:
     void click_botonera(const QString& id_item) { item_.add_one(id_item); }
     void show_lines(const QString& id_item = {});
     void save();
+    /// Whether the sale is left with a tax document to print.
+    bool issue_document(const QString& id_venta);
     void issue_and_print(const QString& id_venta);
 
     result_set cajas_;

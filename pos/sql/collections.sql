@@ -70,6 +70,10 @@ BEGIN
       FROM com_venta_det d JOIN log_items i ON i.Id_Item = d.Id_Item WHERE d.Id_Venta = pIdVenta;
     CALL prg_exigir(vSubsidio = vSubsidiado OR vSubsidio = vComidas AND vSubsidio > vSubsidiado,
                     'El monto del subsidio no coincide con los servicios subsidiados');
+    IF vAlCliente > 0 THEN
+        CALL prg_exigir((SELECT Id_Comensal <> 'XXXXXXXXXXXXXXX' FROM com_venta_cab WHERE Id_Venta = pIdVenta),
+                        'Solo un comensal registrado puede pagar con cargo a su empresa');
+    END IF;
 
     OPEN cLineas;
     LOOP

@@ -52,20 +52,25 @@ TEST_F(register_screens, only_cash_goes_to_custody_and_the_ticket_can_be_printed
     ASSERT_TRUE(sale_of("", {water}).registrar());
     user.run("frm_cierre_caja");
     EXPECT_EQ(user.shown("Total Venta") + '|' + user.shown("Entregar a Custodia"), "27.50|103.50");
+    sell("", {coffee});
+    user.press("Cerrar Caja");
+    approve_as("SUPERVISOR");
+    EXPECT_TRUE(user.message().startsWith("El efectivo de la caja ha cambiado"));
+    EXPECT_EQ(user.shown("Entregar a Custodia"), "106.00");
     user.type("Entregar a Custodia", "103.40");
     user.press("Cerrar Caja");
     approve_as("SUPERVISOR");
     EXPECT_EQ(user.message(), "Caja LC001-0000000001 cerrada");
     const QString ticket = printers.document().text();
-    for (const char* line : {"QUISPE MAMANI, ROSA", "ALMUERZO 2 24.00", "EFECTIVO 1 3.50", "VENTAS SIN COBRO",
+    for (const char* line : {"QUISPE MAMANI, ROSA", "ALMUERZO 2 24.00", "EFECTIVO 2 6.00", "VENTAS SIN COBRO",
                              "custodia 103.40"})
         EXPECT_TRUE(ticket.contains(line)) << ticket;
 
     user.run("frm_resumen_caja");
     EXPECT_FALSE(user.enabled("Imprimir Cierre"));
     user.select_row("LC001-0000000001 | CAJERA| " + date_text(today()));
-    EXPECT_THAT(user.rows("#3"),
-                ElementsAre("AGUA MINERAL 625 ML|1|2.00", "ALMUERZO|2|24.00", "GASEOSA 500 ML|1|3.50"));
+    EXPECT_THAT(user.rows("#3"), ElementsAre("AGUA MINERAL 625 ML|1|2.00", "ALMUERZO|2|24.00", testing::_,
+                                             "GASEOSA 500 ML|1|3.50"));
     user.press("Imprimir Cierre");
     EXPECT_EQ(printers.document().text(), ticket);
 }

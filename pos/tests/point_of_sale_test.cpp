@@ -1,4 +1,4 @@
-#include "pos/tests/demo_sales.h"
+#include "billing/tests/demo_documents.h"
 #include "testing/screen_test.h"
 #include "testing/test_printers.h"
 #include "testing/test_reader.h"
@@ -63,6 +63,27 @@ TEST_F(point_of_sale, a_subsidised_lunch_and_a_drink_get_a_split_payment_and_a_s
     EXPECT_THAT(user.rows(), IsEmpty());
     EXPECT_EQ(user.focused(), "Identificador");
     demo::expect_books_balance();
+}
+
+TEST_F(point_of_sale, a_sale_left_without_a_document_says_why_and_prints_its_sale_ticket)
+{
+    test_printers printers;
+    set_parameter("PRG20", demo::fake_signer(demo::rejection));
+    user.run("frm_caja");
+    user.choose("Comprobante a Emitir", "BOLETA");
+    user.enter("Identificador", "1001");
+    user.press("ALMUERZO");
+    user.press("Grabar Venta");
+    EXPECT_TRUE(press_and_read("Registrar").startsWith("La venta no tiene items por facturar"));
+    EXPECT_EQ(user.message(), "No se pudo generar el documento electrónico");
+    EXPECT_EQ(printers.document().name, "rpttiket");
+
+    user.tick("Cliente no Registrado");
+    user.press("CAFÉ");
+    user.press("Grabar Venta");
+    user.type("EFECTIVO", "2.5");
+    EXPECT_TRUE(press_and_read("Registrar").endsWith("RUC no válido"));
+    EXPECT_EQ(printers.document().name, "rpttiket");
 }
 
 TEST_F(point_of_sale, a_queue_is_served_without_the_mouse)

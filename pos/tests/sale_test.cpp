@@ -141,6 +141,10 @@ TEST_F(sale, the_database_refuses_a_bad_collection)
     EXPECT_TRUE(caja::cobros_x_venta(id).empty());
     EXPECT_FALSE(cobro_de_venta::abrir(annulled));
     EXPECT_EQ(message(), "La venta no tiene detalle por cobrar");
+
+    sql("UPDATE ctb_mpagcob SET Estado = 1 WHERE Id_Medio = '004'");
+    EXPECT_FALSE(collect(sale_of("", {water}).registrar().value(), payroll));
+    EXPECT_TRUE(message().endsWith("Solo un comensal registrado puede pagar con cargo a su empresa"));
 }
 
 TEST_F(sale, a_meal_charged_to_the_payroll_is_left_for_the_settlement)
