@@ -84,6 +84,14 @@ bool frm_comensal_datos::before_save()
     return true;
 }
 
-bool frm_seleccion_comensal_todos::prepare() { return offer(diners::todos(), "ApeNom", "Id_Registro"); }
+bool frm_seleccion_comensal_todos::prepare()
+{
+    // The filter is typed in capitals, and an uploaded name keeps the case of its workbook.
+    const auto entry = [](const record& diner) {
+        const QString name = diner.text("ApeNom");
+        return option{.text = name, .key = diner.text("Id_Registro"), .searched = name.toUpper()};
+    };
+    return offer(diners::todos(), entry, "No existen datos para mostrar");
+}
 
 } // namespace morvel

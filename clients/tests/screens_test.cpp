@@ -190,13 +190,14 @@ TEST_F(client_test, a_finger_is_enrolled_from_fresh_samples_and_a_failed_store_i
     EXPECT_EQ(user.shown("Registra huella"), "1");
 }
 
-TEST_F(client_test, the_picker_finds_a_removed_diner_by_the_middle_of_a_surname)
+TEST_F(client_test, the_picker_finds_a_removed_diner_by_the_middle_of_a_surname_in_any_case)
 {
     sql("UPDATE com_hist_alta_baja_comensal SET Estado = 0 WHERE Id_Comensal = 'ANA'");
+    sql("UPDATE com_comensales_cllientes SET ApeMat = 'Ríos' WHERE Id_Registro = 'ANA'");
     std::optional<QString> picked;
     user.start([&] { picked = show_modal<frm_seleccion_comensal_todos>(); });
     user.keys("pata rí");
-    user.open_row("ZAPATA RÍOS, ANA");
+    user.open_row("ZAPATA Ríos, ANA");
     EXPECT_EQ(picked, "ANA");
 }
 

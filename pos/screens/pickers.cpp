@@ -14,11 +14,12 @@ constexpr int dishes_per_course = 4;
 
 bool frm_sel_comensal_x_local::prepare()
 {
+    // The filter is typed in capitals, and an uploaded name keeps the case of its workbook.
     const auto entry = [](const record& diner) {
         const QString name = diner.text("ApeNom");
         return option{.text = name + " [" + diner.text("RazSocial") + ']',
                       .key = diner.text("Id_Registro"),
-                      .searched = name};
+                      .searched = name.toUpper()};
     };
     LstResultado.setMinimumWidth(680);
     return offer(comercial::comensales_activos_x_local(oLoc.Id_Local), entry,
