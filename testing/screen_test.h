@@ -6,10 +6,11 @@
 
 namespace morvel {
 
-/// A database_test in front of the main window, where messages are real dialogs for `user` to read.
-class screen_test : public database_test {
+/// A test in front of the main window, where messages are real dialogs for `user` to read.
+template <class Test>
+class on_screen : public Test {
 protected:
-    screen_test()
+    on_screen()
     {
         window.show();
         user.start([] {});
@@ -47,5 +48,7 @@ protected:
     main_window window;
     screen_driver user;
 };
+
+using screen_test = on_screen<database_test>;
 
 } // namespace morvel

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "testing/database_test.h"
+
+namespace morvel {
+
+/// A test that has a bare program folder and no database until it runs morvel-install. The database and its
+/// account are named after the test's process, and go with it.
+class installation_test : public folder_test {
+protected:
+    installation_test();
+    ~installation_test() override;
+
+    /// Runs morvel-install with those further options and answers to its prompts; true when it succeeds.
+    bool run_installer(const QStringList& options, const QString& typed = {});
+
+    /// What the last run printed.
+    QString output;
+
+private:
+    connection_settings server_ = test_server("mysql");
+    QString name_;
+};
+
+} // namespace morvel
