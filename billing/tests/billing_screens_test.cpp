@@ -178,7 +178,8 @@ TEST_F(billing_screens, an_annulment_reports_what_sunat_answered_about_the_right
     user.press("Buscar Documento");
     user.open_row("F001-00000002");
     user.choose("Serie", "FC01");
-    set_parameter("PRG20", fake_signer(R"(answer 'Estado_Snt=P\nCod_RptaSunat=109\nMsg_RptaSunat=Sin servicio')"));
+    set_parameter("PRG20",
+                  fake_signer(R"(answer 'Estado_Snt=P\nCod_RptaSunat=109\nMsg_RptaSunat=Sin servicio')"));
     press_and_read("Emitir");
     EXPECT_TRUE(user.message().endsWith("no se anuló, la sunat respondio: \nSin servicio"));
     set_parameter("PRG20", stand_in_signer);

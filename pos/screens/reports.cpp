@@ -38,8 +38,11 @@ bool movimientos_fondos(const QString& id_fondo, QDate desde, QDate hasta)
     const result_set movimientos = operaciones::detalle_fondo_operaciones(id_fondo);
     // From any movement, since the period may have none.
     const record fondo = movimientos.first();
-    return reportes().imprimir(movimientos.where(in_period), "rptmovfondoop",
-        {{"pFondo", fondo["Desc_Fondo"]}, {"pLocal", fondo["Desc_Local"]}, {"pResponsable", fondo["Responsable"]},
+    return reportes().imprimir(
+        movimientos.where(in_period), "rptmovfondoop",
+        {{"pFondo", fondo["Desc_Fondo"]},
+         {"pLocal", fondo["Desc_Local"]},
+         {"pResponsable", fondo["Responsable"]},
          {"pPeriodo", "DESDE EL: " + date_text(desde) + " HASTA EL " + date_text(hasta)}});
 }
 
