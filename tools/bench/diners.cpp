@@ -22,6 +22,13 @@ QString filled_workbook()
     return book.path();
 }
 
+void forget_uploaded_diners()
+{
+    sql("DELETE c, h, s FROM com_comensales_cllientes c "
+        "JOIN com_hist_alta_baja_comensal h ON h.Id_Comensal = c.Id_Registro "
+        "JOIN com_comensal_set_serv s ON s.Id_Comensal = c.Id_Registro WHERE c.NumDocumento LIKE '7%'");
+}
+
 void measure_upload()
 {
     diner_upload upload;
@@ -33,15 +40,12 @@ void measure_upload()
     const auto load = [&] {
         require(upload.process([](auto&&...) {}) && upload.refused_rows().empty(), "the upload");
     };
-    report("An upload of 5,000 diners", cost(load) / uploaded_rows, "bare calls a row", 10);
+    report("An upload of 5,000 diners", cost(load) / uploaded_rows, "bare calls a row", {.at_most = 10});
 }
 
 /// From the key to the repainted list, for a letter that every name holds.
 void measure_picker()
 {
-    sql("INSERT INTO com_comensales_cllientes (Id_Registro, Id_Cliente, ApePat, ApeMat, Nombres) "
-        "SELECT CONCAT('B', n, RIGHT(Id_Registro, 10)), Id_Cliente, ApePat, ApeMat, Nombres "
-        "FROM com_comensales_cllientes, (SELECT 1 AS n UNION SELECT 2 UNION SELECT 3) copies");
     frm_seleccion_comensal_todos picker;
     require(picker.present(Qt::NonModal), "opening the picker");
     QLineEdit* filter = picker.findChild<QLineEdit*>();
@@ -54,7 +58,7 @@ void measure_picker()
         QApplication::sendEvent(filter, &key);
         QApplication::processEvents();
     };
-    report("A keystroke in a picker of 20,000 diners", cost(type, 21, start_empty), "bare calls", 30);
+    report("A keystroke in a picker of 20,000 diners", cost(type, 21, start_empty), "bare calls", {.at_most = 30});
     require(filter->text() == "L" && picker.findChild<QListView*>()->model()->rowCount() >= 20'000,
             "filtering");
 }
@@ -64,8 +68,9 @@ void measure_picker()
 void measure_diners()
 {
     log_in("US000", "LC000");
-    measure_upload();
+    forget_uploaded_diners();
     measure_picker();
+    measure_upload();
 }
 
 } // namespace morvel::bench

@@ -1,4 +1,6 @@
-#include "core/system/sistema.h"
+#include "tools/bench/sale.h"
+
+#include "pos/data/caja.h"
 #include "pos/data/cobro_de_venta.h"
 #include "pos/data/venta_en_curso.h"
 #include "tools/bench/bench.h"
@@ -6,22 +8,35 @@
 namespace morvel::bench {
 namespace {
 
-/// Every data call that the point of sale makes from the typed worker code to the collected lunch.
-void sell_lunch()
+constexpr int diners_of_site = 1000;
+
+QString fund() { return oLoc.Id_Local + "0000000001"; }
+
+} // namespace
+
+open_register::open_register(int site) : site_(site)
 {
-    venta_en_curso venta("LC0010000000001");
-    venta.comensal = comensal_en_caja::por_codigo("1001");
+    log_in("US002", QString("LC%1").arg(100 + site));
+    id_ = caja::cajas_abiertas_x_local(oLoc.Id_Local).first().text("Id_Caja");
+    if (!id_.isEmpty())
+        close();
+    id_ = caja::aperturar_caja({oLoc.Id_Local, day_id(today()), "US002", "US002", fund(), 0}).id("Id_Caja");
+    require(!id_.isEmpty(), "opening a register");
+}
+
+QString open_register::next_diner()
+{
+    return zero_padded(QString::number(site_ * 10'000 + served_++ % diners_of_site + 1), 6);
+}
+
+void open_register::sell_lunch()
+{
+    venta_en_curso venta(id_);
+    venta.comensal = comensal_en_caja::por_codigo(next_diner());
     require(venta.agregar(itmvta::cargar("00002")), "adding the lunch");
     require(cobro_de_venta::abrir(venta.registrar().value()).value().registrar(), "collecting");
 }
 
-} // namespace
-
-void measure_sale()
-{
-    log_in("US001", "LC001");
-    sql("UPDATE com_comensal_set_serv SET Cantd_Mx_Sv = 9999 WHERE Id_Comensal = 'LC0010000000101'");
-    report("A meal, from typed code to collected", cost(sell_lunch, 101), "bare calls", 30);
-}
+void open_register::close() const { require(bool(caja::cerrar_caja({id_, "US002", 100, fund()})), "closing"); }
 
 } // namespace morvel::bench
