@@ -46,8 +46,6 @@ void measure_memory()
     window.show();
     log_in_by_screen(user, window);
     user.run("frm_caja");
-    user.type("Copias", "0");
-    user.type("Identificador", "");
 
     const auto sell_lunch = [&] {
         user.keys(queue.next_diner() + "\n");

@@ -20,6 +20,14 @@ QString settle(const QString& id_cliente, int lines)
     return answer.id("Id_Liquidacion");
 }
 
+/// Deletes the settlements made here. The history's own have ids that end in their client's.
+void forget()
+{
+    const QString made_here = "c.Id_Liquidacion NOT LIKE CONCAT('%', c.Id_Cliente)";
+    sql("DELETE l FROM ope_liquida_cab c STRAIGHT_JOIN ope_liquida_det l ON l.Id_Liquidacion = c.Id_Liquidacion WHERE " + made_here);
+    sql("DELETE c FROM ope_liquida_cab c WHERE " + made_here);
+}
+
 /// Keeps the exported workbook from opening on the desktop.
 void silence_desktop()
 {
@@ -34,14 +42,8 @@ void silence_desktop()
 void measure_settlement()
 {
     log_in("US000", "LC000");
-    // Those of an earlier run are annulled; the history's own end in their client's id.
-    sql("UPDATE ope_liquida_cab SET Estado = 0 WHERE Id_Liquidacion NOT LIKE CONCAT('%', Id_Cliente)");
 
     QString id;
-    const auto forget = [] {
-        sql("DELETE FROM ope_liquida_det");
-        sql("DELETE FROM ope_liquida_cab");
-    };
     const double small = cost([&] { settle("90021", 5'000); }, 5, forget);
     const double large = cost([&] { id = settle("90002", 50'000); }, 3, forget);
     report("A settlement of 50,000 lines, calculated and registered", large, "bare calls", {.at_most = 20'000});
