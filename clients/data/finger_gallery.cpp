@@ -1,12 +1,14 @@
 #include "clients/data/finger_gallery.h"
 
+#include "core/system/public_objects.h"
+
 #include <QHash>
 
 namespace morvel {
 
 bool finger_gallery::refresh()
 {
-    const result_set stamps = query("com_sellos_huellas");
+    const result_set stamps = query("com_sellos_huellas", oLoc.Id_Local);
     if (!stamps)
         return false;
     QHash<QString, const entry*> known;

@@ -133,7 +133,8 @@ BEGIN
       JOIN com_comensales_cllientes c ON c.Id_Registro = s.Id_Comensal
       JOIN com_clientes e ON e.Id_Cliente = c.Id_Cliente
       JOIN gen_tcomunes t ON t.Id_Registro = s.Id_Servicio
-     WHERE s.Estado = 1 AND com_comensal_activo(c.Id_Registro)
+     WHERE s.Estado = 1
+       AND EXISTS (SELECT 1 FROM com_hist_alta_baja_comensal h WHERE h.Id_Comensal = c.Id_Registro AND h.Estado = 1)
      ORDER BY e.RazSocial, ApeNom, t.Codigo;
 END;
 

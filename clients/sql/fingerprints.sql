@@ -16,7 +16,8 @@ END;
 
 -- A stamp for each active diner's template, by which a register knows the ones that it must read again. Only
 -- today's templates are themselves read, to tell apart two enrolments of the same minute.
-CREATE PROCEDURE com_sellos_huellas()
+-- A finger is compared with one template after another, so the diners whom the site serves come first.
+CREATE PROCEDURE com_sellos_huellas(pIdLocal VARCHAR(240))
 BEGIN
     SELECT h.Id_Comensal, h.Sello
     FROM (SELECT Id_Comensal, CONCAT(Fec_Registro, ' ', Hor_Registro) AS Sello
@@ -24,6 +25,8 @@ BEGIN
           UNION ALL
           SELECT Id_Comensal, CONCAT(CRC32(Huella), '')
           FROM com_huellas WHERE Fec_Registro >= CURDATE()) h
+    LEFT JOIN com_comensales_cllientes c ON c.Id_Registro = h.Id_Comensal
+    LEFT JOIN com_local_cliente l ON l.Id_Local = pIdLocal AND l.Id_Cliente = c.Id_Cliente
     WHERE EXISTS (SELECT 1 FROM com_hist_alta_baja_comensal a WHERE a.Id_Comensal = h.Id_Comensal AND a.Estado = 1)
-    ORDER BY h.Id_Comensal;
+    ORDER BY l.Id_Local IS NULL, h.Id_Comensal;
 END;
