@@ -29,7 +29,11 @@ double milliseconds(const std::function<void()>& run, int times, const std::func
 
 double bare_call()
 {
-    return milliseconds([] { require(mysql::ejecuta("prg_exigir", {1, ""}).has_value(), "a bare call"); }, 101);
+    return milliseconds(
+        [] {
+            require(mysql::ejecuta("prg_exigir", {1, ""}).has_value(), "a bare call");
+        },
+        101);
 }
 
 double cost(const std::function<void()>& run, int times, const std::function<void()>& before)
@@ -44,7 +48,8 @@ void report(const QString& what, double measured, const QString& unit, const tar
     if (goal.at_most)
         verdict = QString("at most %1%2").arg(*goal.at_most).arg(measured > *goal.at_most ? ", MISSED" : "");
     if (goal.at_least)
-        verdict = QString("at least %1%2").arg(*goal.at_least).arg(measured < *goal.at_least ? ", MISSED" : "");
+        verdict =
+            QString("at least %1%2").arg(*goal.at_least).arg(measured < *goal.at_least ? ", MISSED" : "");
     double load = 0;
     getloadavg(&load, 1);
     std::printf("| %s | %.*f %s | %s | %.1f |\n", qUtf8Printable(what), measured < 100 ? 2 : 0, measured,
@@ -74,7 +79,9 @@ void log_in(const QString& id_user, const QString& id_local)
 
 QDate last_day_of_history()
 {
-    return sql("SELECT MAX(Fecha) AS Fecha FROM log_movalmacen_cab WHERE Id_Local = 'LC120'").first().date("Fecha");
+    return sql("SELECT MAX(Fecha) AS Fecha FROM log_movalmacen_cab WHERE Id_Local = 'LC120'")
+        .first()
+        .date("Fecha");
 }
 
 } // namespace morvel::bench

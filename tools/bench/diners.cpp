@@ -58,7 +58,8 @@ void measure_picker()
         QApplication::sendEvent(filter, &key);
         QApplication::processEvents();
     };
-    report("A keystroke in a picker of 20,000 diners", cost(type, 21, start_empty), "bare calls", {.at_most = 30});
+    report("A keystroke in a picker of 20,000 diners", cost(type, 21, start_empty), "bare calls",
+           {.at_most = 30});
     require(filter->text() == "L" && picker.findChild<QListView*>()->model()->rowCount() >= 20'000,
             "filtering");
 }

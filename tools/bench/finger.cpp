@@ -6,15 +6,16 @@ namespace morvel::bench {
 namespace {
 
 constexpr int templates = 1000;
-/// Enrolling a thousand would take minutes, so a few fingers are stored many times. Each copy is matched anew.
+/// Enrolling a thousand would take minutes, so a few fingers are stored many times. Each copy is matched
+/// anew.
 constexpr int other_fingers = 9;
 constexpr int wanted_finger = 100;
 
 /// The wanted finger is that of the diner halfway through the gallery, whose id it gives.
 QString enrol_site(test_reader& reader)
 {
-    const result_set diners =
-        sql("SELECT Id_Registro FROM com_comensales_cllientes WHERE Id_Cliente = '90001' ORDER BY Id_Registro");
+    const result_set diners = sql(
+        "SELECT Id_Registro FROM com_comensales_cllientes WHERE Id_Cliente = '90001' ORDER BY Id_Registro");
     require(diners.size() == templates, "reading the diners");
     const auto id = [&](int place) { return diners[place].text("Id_Registro"); };
 
@@ -45,9 +46,11 @@ void measure_finger()
         oBio.identificar([&](const std::optional<QString>& answer) { found = answer; });
     };
     report("Loading 1,000 finger templates", milliseconds(listen), "ms");
-    report("A finger halfway through them", milliseconds([&] { reader.touch(wanted_finger); }, 3, listen), "ms");
+    report("A finger halfway through them", milliseconds([&] { reader.touch(wanted_finger); }, 3, listen),
+           "ms");
     require(found == wanted, "identifying the finger");
-    report("A finger that is not among them", milliseconds([&] { reader.touch(wanted_finger + 1); }, 1, listen), "ms");
+    report("A finger that is not among them",
+           milliseconds([&] { reader.touch(wanted_finger + 1); }, 1, listen), "ms");
     require(!found, "refusing an unknown finger");
     sql("DELETE FROM com_huellas");
 }

@@ -9,8 +9,9 @@ BEGIN
     DECLARE vIdLocal VARCHAR(5) DEFAULT CONCAT('LC', 100 + pSite);
     DECLARE vId BIGINT;
 
-    INSERT INTO gen_locales (Id_Local, Tipo_Local, Desc_Larga, Desc_Corta, CritBusComensal, CritBusItem, Estado)
-    VALUES (vIdLocal, 'C', CONCAT('COMEDOR ', vIdLocal), vIdLocal, 'C', 'I', 1);
+    INSERT INTO gen_locales (Id_Local, Tipo_Local, Desc_Larga, Desc_Corta, ImpTiket, NomImpresora, CritBusComensal,
+                             CritBusItem, Estado)
+    VALUES (vIdLocal, 'C', CONCAT('COMEDOR ', vIdLocal), vIdLocal, 1, 'Tickets', 'C', 'I', 1);
     INSERT INTO seg_user_local (Id_User, Id_Local) VALUES ('US002', vIdLocal);
     INSERT INTO ope_fondos (Id_Fondo, Id_Local, Fec_Apertura, Descripcion, Id_User_Resp, Id_User_Apertura, Estado)
     VALUES (prg_id_de_local(vIdLocal, 1), vIdLocal, CURDATE() - INTERVAL 1 YEAR, 'CAJA CHICA', '00003', 'US002', 1);

@@ -1,4 +1,5 @@
-// The program as a cashier has it: logged in through its window, and selling at the point of sale by keyboard.
+// The program as a cashier has it: logged in through its window, and selling lunches that each print a
+// ticket.
 
 #include "app/main_window.h"
 #include "core/base/files.h"
@@ -54,10 +55,12 @@ void measure_memory()
         user.press("Registrar");
     };
     milliseconds(sell_lunch, warming_sales);
-    const double before = resident_megabytes(), each = milliseconds(sell_lunch, sales), after = resident_megabytes();
-    require(caja::resumen_mpagos_x_caja(queue.id()).sum("Monto") == 12 * (warming_sales + sales), "collecting every lunch");
+    const double before = resident_megabytes(), each = milliseconds(sell_lunch, sales),
+                 after = resident_megabytes();
+    require(caja::resumen_mpagos_x_caja(queue.id()).sum("Monto") == 12 * (warming_sales + sales),
+            "collecting every lunch");
 
-    report("A meal at the screen, keys and painting included", each, "ms");
+    report("A meal at the screen, with its ticket printed", each, "ms");
     report("Resident at the point of sale", after, "MB", {.at_most = 150});
     report("Its growth over 1,000 sales", after - before, "MB", {.at_most = 1});
 }

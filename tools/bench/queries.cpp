@@ -13,8 +13,11 @@ struct everyday_query {
 
 int rows_read()
 {
-    return sql("SELECT CAST(VARIABLE_VALUE MOD 1000000000 AS SIGNED) AS Filas FROM information_schema.GLOBAL_STATUS "
-               "WHERE VARIABLE_NAME = 'ROWS_READ'").first().integer("Filas");
+    return sql("SELECT CAST(VARIABLE_VALUE MOD 1000000000 AS SIGNED) AS Filas FROM "
+               "information_schema.GLOBAL_STATUS "
+               "WHERE VARIABLE_NAME = 'ROWS_READ'")
+        .first()
+        .integer("Filas");
 }
 
 void measure(const everyday_query& query)
@@ -32,8 +35,10 @@ void measure(const everyday_query& query)
 void measure_queries()
 {
     const QDate hasta = last_day_of_history(), desde = hasta.addDays(-24);
-    const record sale = sql("SELECT * FROM com_venta_cab WHERE Id_Local = 'LC110' AND Correlativo = '0000002020'").first();
-    const QString id_venta = sale.text("Id_Venta"), id_comensal = sale.text("Id_Comensal"), id_caja = sale.text("Id_Caja");
+    const record sale =
+        sql("SELECT * FROM com_venta_cab WHERE Id_Local = 'LC110' AND Correlativo = '0000002020'").first();
+    const QString id_venta = sale.text("Id_Venta"), id_comensal = sale.text("Id_Comensal"),
+                  id_caja = sale.text("Id_Caja");
 
     const everyday_query queries[] = {
         {"A site's active diners", "com_comensales_activos_x_local", {"LC110"}},

@@ -19,7 +19,7 @@ try {
         caja.sell_lunch();
     _exit(0);
 } catch (const std::exception& fault) {
-    qWarning("%s", fault.what());
+    qCritical("%s", fault.what());
     _exit(1);
 }
 

@@ -46,13 +46,17 @@ void close_register(open_register& open)
     require(caja::cabecera_caja(open.id()) && !caja::rptcierre_caja(open.id()).empty(), "the closing ticket");
 }
 
-void reopen(open_register& closed) { sql("UPDATE cja_caja_cabecera SET Estado = 1 WHERE Id_Caja = '" + closed.id() + "'"); }
+void reopen(open_register& closed)
+{
+    sql("UPDATE cja_caja_cabecera SET Estado = 1 WHERE Id_Caja = '" + closed.id() + "'");
+}
 
 class comparison {
 public:
     /// The companies take turns, so that whatever else the machine does weighs on both alike.
-    void measure(const QString& what, int times, const step& run, const target& goal = {},
-                 const step& before = [](open_register&) {})
+    void measure(
+        const QString& what, int times, const step& run, const target& goal = {},
+        const step& before = [](open_register&) {})
     {
         const auto time_in = [&](company& one) {
             oConexion = one.connection;
@@ -66,8 +70,10 @@ public:
             if (turn % (times / 5) == 0)
                 bare.push_back(bare_call());
         }
-        report(what, median(history) / median(bare), QString("bare calls (%1 ms)").arg(median(history), 0, 'f', 1), goal);
-        report("The same, against an empty history", median(history) / median(empty), "times", {.at_most = 1.25});
+        report(what, median(history) / median(bare),
+               QString("bare calls (%1 ms)").arg(median(history), 0, 'f', 1), goal);
+        report("The same, against an empty history", median(history) / median(empty), "times",
+               {.at_most = 1.25});
     }
 
 private:
@@ -80,9 +86,11 @@ void measure_register()
 {
     report("A bare call", bare_call(), "ms");
     comparison both;
-    both.measure("A meal, from typed code to collected", sales_of_register, &open_register::sell_lunch, {.at_most = 30});
+    both.measure("A meal, from typed code to collected", sales_of_register, &open_register::sell_lunch,
+                 {.at_most = 30});
     both.measure("Opening the point of sale", repeats, [](open_register&) { look_at<frm_caja>(); });
-    both.measure("A register's list of 501 sales", repeats, [](open_register& open) { look_at<frm_ventas_en_caja>(open.id()); });
+    both.measure("A register's list of 501 sales", repeats,
+                 [](open_register& open) { look_at<frm_ventas_en_caja>(open.id()); });
     both.measure("Its closing", repeats, close_register, {}, reopen);
 }
 

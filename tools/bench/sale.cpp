@@ -37,6 +37,9 @@ void open_register::sell_lunch()
     require(cobro_de_venta::abrir(venta.registrar().value()).value().registrar(), "collecting");
 }
 
-void open_register::close() const { require(bool(caja::cerrar_caja({id_, "US002", 100, fund()})), "closing"); }
+void open_register::close() const
+{
+    require(bool(caja::cerrar_caja({id_, "US002", 100, fund()})), "closing");
+}
 
 } // namespace morvel::bench

@@ -24,7 +24,9 @@ QString settle(const QString& id_cliente, int lines)
 void forget()
 {
     const QString made_here = "c.Id_Liquidacion NOT LIKE CONCAT('%', c.Id_Cliente)";
-    sql("DELETE l FROM ope_liquida_cab c STRAIGHT_JOIN ope_liquida_det l ON l.Id_Liquidacion = c.Id_Liquidacion WHERE " + made_here);
+    sql("DELETE l FROM ope_liquida_cab c STRAIGHT_JOIN ope_liquida_det l ON l.Id_Liquidacion = "
+        "c.Id_Liquidacion WHERE " +
+        made_here);
     sql("DELETE c FROM ope_liquida_cab c WHERE " + made_here);
 }
 
@@ -46,7 +48,8 @@ void measure_settlement()
     QString id;
     const double small = cost([&] { settle("90021", 5'000); }, 5, forget);
     const double large = cost([&] { id = settle("90002", 50'000); }, 3, forget);
-    report("A settlement of 50,000 lines, calculated and registered", large, "bare calls", {.at_most = 20'000});
+    report("A settlement of 50,000 lines, calculated and registered", large, "bare calls",
+           {.at_most = 20'000});
     report("The same, against one of 5,000", large / small, "times", {.at_most = 12});
 
     silence_desktop();
