@@ -16,10 +16,8 @@ public:
         cupsSetServer(qEnvironmentVariableIsEmpty("CUPS_SERVER") ? nullptr : qgetenv("CUPS_SERVER").data());
         http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                              patience_seconds * 1000, nullptr);
-        if (!http_)
-            return;
-        httpSetTimeout(http_, patience_seconds, nullptr, nullptr);
-        count_ = cupsGetDests2(http_, &queues_);
+        if (http_)
+            httpSetTimeout(http_, patience_seconds, nullptr, nullptr);
     }
 
     ~print_server()
@@ -30,15 +28,23 @@ public:
 
     Q_DISABLE_COPY_MOVE(print_server)
 
-    std::span<cups_dest_t> queues() const { return {queues_, size_t(count_)}; }
-
-    const cups_dest_t* queue(const QString& name) const
+    /// A connection asks once, for all the queues or for one.
+    std::span<cups_dest_t> queues()
     {
-        return name.isEmpty() ? nullptr : cupsGetDest(name.toUtf8().data(), nullptr, count_, queues_);
+        count_ = http_ ? cupsGetDests2(http_, &queues_) : 0;
+        return {queues_, size_t(count_)};
+    }
+
+    /// Far quicker than listing them all, which also searches the network.
+    const cups_dest_t* queue(const QString& name)
+    {
+        queues_ = http_ && !name.isEmpty() ? cupsGetNamedDest(http_, name.toUtf8().data(), nullptr) : nullptr;
+        count_ = queues_ ? 1 : 0;
+        return queues_;
     }
 
     bool submit(const QString& printer, const QString& title, const char* format, const QByteArray& bytes,
-                const print_options& options) const
+                const print_options& options)
     {
         const cups_dest_t* target = queue(printer);
         const int job = target ? create_job(*target, title.toUtf8(), options) : 0;
@@ -74,7 +80,7 @@ private:
 
 QStringList installed_printers()
 {
-    const print_server server;
+    print_server server;
     QStringList names;
     for (const cups_dest_t& queue : server.queues())
         if (!queue.instance)
@@ -84,7 +90,7 @@ QStringList installed_printers()
 
 QString default_printer()
 {
-    const print_server server;
+    print_server server;
     for (const cups_dest_t& queue : server.queues())
         if (queue.is_default)
             return QString::fromUtf8(queue.name);
@@ -93,7 +99,7 @@ QString default_printer()
 
 printer_kind kind_of_printer(const QString& printer)
 {
-    const print_server server;
+    print_server server;
     const cups_dest_t* queue = server.queue(printer);
     if (!queue)
         return printer_kind::missing;
