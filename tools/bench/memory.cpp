@@ -32,7 +32,7 @@ void log_in_by_screen(screen_driver& user, main_window& window)
     user.choose("Base de Datos", "Servidor Local");
     user.enter("Usuario", "SUPERVISOR");
     user.enter("Clave", QString(read_file(program_path("Soporte/ClaveInicial.txt")).value()).trimmed());
-    user.choose("Local - Sucursal - Sede", "COMEDOR LC101");
+    user.choose("Local - Sucursal - Sede", "COMEDOR LC120");
     user.press("Acceder al Sistema");
 }
 
@@ -40,7 +40,7 @@ void log_in_by_screen(screen_driver& user, main_window& window)
 
 void measure_memory()
 {
-    open_register queue(1);
+    open_register queue(20);
     lProduccion = true;
     main_window window;
     screen_driver user;
