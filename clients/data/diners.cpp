@@ -102,6 +102,8 @@ bool diners::habilitar_dieta(const QString& id_setserv, int habilitada)
 {
     transaction tx;
     auto setting = locked_row<com_comensal_set_serv>(id_setserv);
+    if (setting.Valido && setting.Estado != 1)
+        return refuse("La configuración del servicio ya no está vigente; vuelva a abrir esta pantalla");
     setting.ServDieta = habilitada;
     return setting.Valido && setcomensal_modificar(setting) && tx.commit();
 }

@@ -54,8 +54,11 @@ bool frm_datos_adiciona_comensal::load()
 
 void frm_datos_adiciona_comensal::edit(const record& field)
 {
-    const auto given = show_modal<frm_regdatoadicional>(field.text("Id_RegCampo"), field.text("Id_RegDato"));
-    if (given && diners::grabar_dato(comensal.Id_Registro, field.text("Id_RegCampo"), *given))
+    const QString id_campo = field.text("Id_RegCampo");
+    const auto store = [&](const value& given) {
+        return diners::grabar_dato(comensal.Id_Registro, id_campo, given);
+    };
+    if (show_modal<frm_regdatoadicional>(id_campo, field.text("Id_RegDato"), store))
         load();
 }
 
@@ -63,14 +66,18 @@ template <class Box, class T>
 void frm_regdatoadicional::ask_with(Box& box, const T& stored)
 {
     box.set_value(stored);
-    btn& registrar = button("&Registrar", "document-save", [this, &box] { finish(box.value()); }).primary();
+    btn& registrar = button("&Registrar", "document-save", [this, &box] {
+                         if (store_(box.value()))
+                             finish(box.value());
+                     }).primary();
     set_layout(
         vbox{form{{"Dato", shown(campo_.Nombre_Campo).chars(40)}, {"Valor", box}}, buttons({registrar})});
 }
 
-frm_regdatoadicional::frm_regdatoadicional(const QString& id_campo, const QString& id_dato)
+frm_regdatoadicional::frm_regdatoadicional(const QString& id_campo, const QString& id_dato,
+                                           std::function<bool(const value&)> store)
     : modal_form("Registro de Dato Adicional"),
-      campo_(comercial::registro_a_objeto<com_datos_adicional_clientes>(id_campo))
+      campo_(comercial::registro_a_objeto<com_datos_adicional_clientes>(id_campo)), store_(std::move(store))
 {
     const auto dato = comercial::registro_a_objeto<com_datos_adicional_comensal>(id_dato);
     readable_ = campo_.Valido && (id_dato.isEmpty() || dato.Valido);

@@ -34,10 +34,11 @@ private:
     grd datos_;
 };
 
-/// Answers a text, a number or a date, by the field's type.
+/// Asks for a text, a number or a date, by the field's type, and stays open until `store` has taken it.
 class frm_regdatoadicional : public modal_form<value> {
 public:
-    frm_regdatoadicional(const QString& id_campo, const QString& id_dato);
+    frm_regdatoadicional(const QString& id_campo, const QString& id_dato,
+                         std::function<bool(const value&)> store);
 
 private:
     bool prepare() override { return readable_; }
@@ -46,6 +47,7 @@ private:
     void ask_with(Box& box, const T& stored);
 
     com_datos_adicional_clientes campo_;
+    std::function<bool(const value&)> store_;
     bool readable_;
 };
 

@@ -136,6 +136,11 @@ TEST_F(client_test, the_diet_tick_shows_only_what_is_stored)
     user.open_row("ALMUERZO", "Dieta");
     EXPECT_THAT(user.rows("Dieta"), ElementsAre("0|ALMUERZO"));
     EXPECT_THAT(settings_of("ANA"), ElementsAre("2|01/01/2024||50.00|1|0|1"));
+
+    sql("UPDATE com_comensal_set_serv SET Estado = 0 WHERE Id_Comensal = 'ANA'");
+    user.open_row("ALMUERZO", "Dieta");
+    EXPECT_TRUE(user.message().startsWith("La configuración del servicio ya no está vigente"));
+    EXPECT_THAT(user.rows("Dieta"), ElementsAre("0|ALMUERZO"));
 }
 
 TEST_F(client_test, additional_values_are_stored_as_texts_of_their_type)
@@ -164,6 +169,13 @@ TEST_F(client_test, additional_values_are_stored_as_texts_of_their_type)
     }
     user.open_row("FECHA");
     EXPECT_EQ(user.shown("Valor"), "05/03/2024");
+    {
+        const failing_writes broken("com_datos_adicional_comensal", "UPDATE");
+        user.type("Valor", "06032024");
+        EXPECT_EQ(press_and_read("Registrar"), "fallo simulado");
+    }
+    user.press("Registrar");
+    EXPECT_EQ(user.current_row(), "FECHA|06/03/2024");
     EXPECT_EQ(sql_text("SELECT COUNT(*) FROM com_datos_adicional_comensal WHERE Id_Comensal = 'ANA'"), "3");
 }
 

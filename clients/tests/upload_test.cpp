@@ -1,5 +1,6 @@
 #include "clients/tests/client_test.h"
 #include "core/platform/workbook.h"
+#include "pos/tests/demo_sales.h"
 #include "testing/read_workbook.h"
 
 namespace morvel {
@@ -85,6 +86,26 @@ TEST_F(upload, the_created_workbook_is_never_replaced_and_loads_once_filled)
     EXPECT_THAT(settings_of(sql_text(
                     "SELECT Id_Registro FROM com_comensales_cllientes WHERE NumDocumento = '09000002'")),
                 ElementsAre("3|01/03/2024||80.00|2|0|1"));
+}
+
+TEST_F(upload, an_uploaded_diner_eats_at_the_register_with_the_subsidy)
+{
+    sql("INSERT INTO com_local_cliente VALUES ('LC001', '90001')");
+    ASSERT_EQ(load(workbook_with("90001.xlsx", "[1, 9000002, 'Soto', 'Paz', 'Luis', 'M']")),
+              "Archivo Procesado");
+
+    log_in("US001", "LC001");
+    QString id_venta;
+    user.start([&] {
+        venta_en_curso venta(demo::open_register);
+        venta.comensal = comensal_en_caja::por_documento("001", "09000002");
+        if (venta.agregar(itmvta("00003"), 1, [](auto) { return QStringList(); }))
+            id_venta = venta.registrar().value_or("");
+        EXPECT_TRUE(demo::collect(id_venta));
+    });
+    EXPECT_EQ(user.message(), "");
+    EXPECT_EQ(sql_text("SELECT NumDoc, Total, Subsidio FROM com_venta_det WHERE Id_Venta = ?", {id_venta}),
+              "09000002|10.00|1");
 }
 
 TEST_F(upload, a_known_diner_moves_to_the_files_client_whole_or_not_at_all)
