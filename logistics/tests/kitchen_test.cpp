@@ -90,6 +90,27 @@ TEST_F(kitchen, an_item_gets_its_units_nutrients_and_prices)
                 ElementsAre("N", "E"));
 }
 
+TEST_F(kitchen, neither_a_failed_write_nor_a_closed_dialog_loses_a_price)
+{
+    user.run("frm_listado_items");
+    user.select_row("ALMUERZO");
+    user.press("Precio de Venta Locales");
+    user.open_row("LC001");
+    user.type("Venta", "10");
+    {
+        const failing_writes broken("com_precventa", "UPDATE");
+        EXPECT_EQ(press_and_read("Actualizar"), "fallo simulado");
+    }
+    user.press("Actualizar");
+    EXPECT_EQ(user.current_row(), "LC001|COMEDOR PLANTA ATE|8.47|1.53|10.00");
+
+    // Another station changes the price that this list still shows.
+    sql("UPDATE com_precventa SET Prec_Venta = 5.90 WHERE Id_Local = 'LC001'");
+    user.open_row("LC001");
+    user.close();
+    EXPECT_EQ(user.current_row(), "LC001|COMEDOR PLANTA ATE|5.00|0.90|5.90");
+}
+
 TEST_F(kitchen, warehouses_change_only_on_the_cloud_server_and_movement_types_anywhere)
 {
     user.run("frm_almacenes_listado");

@@ -26,11 +26,14 @@ bool frm_precios_items::reload(const QString& id_local)
 
 void frm_precios_items::price(const record& site)
 {
-    // Left without a new amount, the stored one is split again at today's rate.
-    const decimal gross = show_modal<frm_precio_item>(site.number("Venta")).value_or(site.number("Venta"));
-    if (gross <= 0)
-        return;
+    const auto store_typed = [&](decimal gross) { return store(site, gross); };
+    if (show_modal<frm_precio_item>(site.number("Venta"), store_typed) ||
+        (site.number("Venta") > 0 && store(site, std::nullopt)))
+        reload(site.text("Id_Local"));
+}
 
+bool frm_precios_items::store(const record& site, std::optional<decimal> gross)
+{
     const bool is_new = site.text("Id_RegPrecio") == "XXXXXXXXXX";
     com_precventa price{.Id_Local = site.text("Id_Local"), .Id_Item = item_.Id_Item};
     if (!is_new)
@@ -38,17 +41,18 @@ void frm_precios_items::price(const record& site)
     else if (const auto id = sistema::generar_indice("COM01"))
         price.Id_Registro = *id;
     else
-        return;
+        return false;
 
-    set_gross_price(price, gross);
-    if (is_new ? comercial::prevta_insertar(price) : comercial::prevta_modificar(price)) {
-        accion = is_new ? "N" : "E";
-        bitacora(price.Id_Registro);
-        reload(price.Id_Local);
-    }
+    set_gross_price(price, gross.value_or(price.Prec_Venta));
+    if (!(is_new ? comercial::prevta_insertar(price) : comercial::prevta_modificar(price)))
+        return false;
+    accion = is_new ? "N" : "E";
+    bitacora(price.Id_Registro);
+    return true;
 }
 
-frm_precio_item::frm_precio_item(decimal current) : modal_form("Precio")
+frm_precio_item::frm_precio_item(decimal current, const std::function<bool(decimal)>& store)
+    : modal_form("Precio")
 {
     const auto show_split = [this] {
         set_gross_price(split_, venta_.value());
@@ -58,8 +62,8 @@ frm_precio_item::frm_precio_item(decimal current) : modal_form("Precio")
     venta_.required("Debe de registra un pago").on_change(show_split).set_value(current);
     show_split();
 
-    btn& actualizar = button("&Actualizar", "document-save", [this] {
-        if (passes_checks())
+    btn& actualizar = button("&Actualizar", "document-save", [this, store] {
+        if (passes_checks() && store(venta_.value()))
             finish(venta_.value());
     });
     set_layout(vbox{hbox{captioned("Afecto", afecto_.read_only()),

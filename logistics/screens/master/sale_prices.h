@@ -13,15 +13,18 @@ private:
     bool prepare() override { return item_.Valido && reload(); }
     bool reload(const QString& id_local = {});
     void price(const record& site);
+    /// Without an amount, the stored one is split again at today's rate.
+    bool store(const record& site, std::optional<decimal> gross);
 
     log_items item_;
     grd grid_;
 };
 
-/// Asks for a gross price, and shows how it splits into base and tax.
+/// Asks for a gross price, and shows how it splits into base and tax. It stays open until `store` has taken
+/// it.
 class frm_precio_item : public modal_form<decimal> {
 public:
-    explicit frm_precio_item(decimal current);
+    frm_precio_item(decimal current, const std::function<bool(decimal)>& store);
 
 private:
     com_precventa split_;
