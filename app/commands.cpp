@@ -9,6 +9,7 @@
 #include "clients/screens/frm_set_habil_dieta.h"
 #include "core/base/files.h"
 #include "logistics/screens/master/item_list.h"
+#include "logistics/screens/master/suppliers.h"
 #include "logistics/screens/master/units.h"
 #include "logistics/screens/master/warehouses.h"
 #include "logistics/screens/production/frm_despachar_porgramacion.h"
@@ -16,6 +17,11 @@
 #include "logistics/screens/production/menu_programming.h"
 #include "logistics/screens/production/recipes.h"
 #include "logistics/screens/production/reports.h"
+#include "logistics/screens/purchasing/frm_ingcompra.h"
+#include "logistics/screens/purchasing/frm_listado_movalmacen_x_local.h"
+#include "logistics/screens/purchasing/frm_listado_ordenes.h"
+#include "logistics/screens/purchasing/frm_requerimiento_compra_listado.h"
+#include "logistics/screens/purchasing/requirement_processing.h"
 #include "pos/screens/botonera.h"
 #include "pos/screens/cierre_de_caja.h"
 #include "pos/screens/conceptos_de_fondo.h"
@@ -144,6 +150,12 @@ const QMap<QString, command> commands{
     {"frm_undmed_listado", modeless<frm_undmed_listado>},
 
     // Purchasing
+    {"frm_ingcompra", modal<frm_ingcompra>},
+    {"frm_listado_movalmacen_x_local", modeless<frm_listado_movalmacen_x_local>},
+    {"frm_listado_ordenes", modeless<frm_listado_ordenes>},
+    {"frm_porcesar_requerimiento", modeless<frm_porcesar_requerimiento>},
+    {"frm_proveedores_listado", modeless<frm_proveedores_listado>},
+    {"frm_requerimiento_compra_listado", modeless<frm_requerimiento_compra_listado>},
 
     // Quality
     {"frm_listado_evaluaciones", modeless<frm_listado_evaluaciones>},

@@ -10,6 +10,7 @@ namespace {
 
 const QHash<QString, QString> theme_names{
     {"add.png", "list-add"},
+    {"anular.png", "list-remove"},
     {"editar.png", "document-edit"},
     {"save.png", "document-save"},
     {"nosave.png", "dialog-cancel"},

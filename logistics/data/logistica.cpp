@@ -49,6 +49,20 @@ result_set logistica::lista_prov_x_itemserv(const QString& id_item, const QStrin
     return query("log_prov_x_itemserv", id_item, tipo);
 }
 
+bool logistica::provitem_preferir(const QString& id_item, const QString& id_proveedor)
+{
+    return rows_written("UPDATE log_provitem SET Preferente = (Id_Proveedor = ?) WHERE Id_Item = ?",
+                        id_proveedor, id_item)
+        .has_value();
+}
+
+bool logistica::provitem_eliminar(const QString& id_item, const QString& id_proveedor)
+{
+    return rows_written("DELETE FROM log_provitem WHERE Id_Item = ? AND Id_Proveedor = ?", id_item,
+                        id_proveedor)
+        .has_value();
+}
+
 bool logistica::almacenes_insertar(const log_almacenes& almacen)
 {
     return insert("logalmacenes_insertar", almacen);

@@ -54,6 +54,16 @@ BEGIN
      ORDER BY i.Desc_Larga;
 END;
 
+CREATE PROCEDURE log_sel_lista_item()
+BEGIN
+    SELECT i.Id_Item, i.Desc_Larga, u.Desc_Larga AS Und_Medida, i.Id_Grupo, g.Desc_Larga AS Desc_Grupo
+      FROM log_items i
+      JOIN gen_tcomunes g ON g.Id_Registro = i.Id_Grupo
+      LEFT JOIN log_undmedida u ON u.Id_UndMedida = i.Id_UM_Compra
+     WHERE i.Estado = 1 AND i.SrvAlim = 0
+     ORDER BY i.Desc_Larga;
+END;
+
 CREATE PROCEDURE log_vincula_serv_item()
 BEGIN
     SELECT t.Desc_Larga AS Desc_Servicio, i.Desc_Larga AS Desc_Item, v.Id_Servicio, v.Id_Item

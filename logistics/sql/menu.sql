@@ -1,5 +1,11 @@
 INSERT IGNORE INTO prg_menu (Id_Menu, Tipo_Menu, Texto_Mostrar, Comando, Icono, Libre_Acceso, BSuperior) VALUES
     ('M0701',   'E', '\\<Items', 'frm_listado_items', 'view-barcode', 0, 0),
+    ('M0702',   'E', 'Pro\\<veedores', 'frm_proveedores_listado', 'system-users', 0, 0),
+    ('M0703',   'E', '\\<Requerimientos de Compra', 'frm_requerimiento_compra_listado', 'view-task', 0, 0),
+    ('M0704',   'E', '\\<Procesar Requerimientos', 'frm_porcesar_requerimiento', 'dialog-ok-apply', 0, 0),
+    ('M0705',   'E', 'Órdenes de \\<Compra', 'frm_listado_ordenes', 'document-sign', 0, 0),
+    ('M0706',   'E', 'I\\<ngreso por Compra', 'frm_ingcompra', 'archive-insert', 0, 0),
+    ('M0707',   'E', '\\<Movimientos de Almacén', 'frm_listado_movalmacen_x_local', 'exchange-positions', 0, 0),
     ('M0790',   'S', '\\<Tablas', '', 'view-list-details', 0, 0),
     ('M079001', 'E', '\\<Unidades de Medida', 'frm_undmed_listado', 'measure', 0, 0),
     ('M079002', 'E', '\\<Almacenes', 'frm_almacenes_listado', 'archive-insert', 0, 0),

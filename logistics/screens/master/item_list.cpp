@@ -3,6 +3,7 @@
 #include "logistics/data/logistica.h"
 #include "logistics/screens/master/item_record.h"
 #include "logistics/screens/master/sale_prices.h"
+#include "logistics/screens/master/suppliers.h"
 
 namespace morvel {
 
@@ -20,6 +21,9 @@ frm_listado_items::frm_listado_items()
     grid.lines(18);
     btnAgregar.valida_local_admin();
     btnEditar.valida_local_admin();
+    add_button(row_button("P&roveedores", "system-users", grid, [](const record& item) {
+                   show_modal<frm_lista_prov_items>(item.text("Id_Item"), "I");
+               }).valida_local_admin());
     add_button(row_button("&Configuración Nuticional", "office-chart-bar", grid, [this](const record& item) {
                    edit_nutrients(item);
                }).valida_local_admin());

@@ -1,0 +1,195 @@
+#include "logistics/data/goods_receipt.h"
+#include "logistics/data/purchase_order.h"
+#include "logistics/data/requirement.h"
+#include "logistics/data/requirement_approval.h"
+#include "logistics/tests/stock_checks.h"
+#include "logistics/tests/text_matchers.h"
+
+namespace morvel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const QString kiosk = "LC0010000000002", water_line = "LC0010000000004";
+const QString approved_rice = "LC0020000000002", ordered_chicken = "LC0000000000003";
+
+requirement_line asked(const QString& id_item, const QString& id_unit, decimal cantidad)
+{
+    return requirement_line::of(logistica::registro_a_objeto<log_items>(id_item), {.Id_UndMedida = id_unit},
+                                cantidad);
+}
+
+QString state_of(const QString& id_line)
+{
+    return sql_text("SELECT Estado, Cantd_Aprobada FROM log_requerimiento_det WHERE Id_Registro = ?",
+                    {id_line});
+}
+
+purchase_order order_of(const QString& id_line)
+{
+    purchase_order order({});
+    order.header.Id_CondPago = "001";
+    order.header.FecAtenc = today();
+    order.header.Id_Proveedor = "00001";
+    order.header.Id_LocAtenc = "LC002";
+    order.add_required(id_line, 10.1234_d);
+    return order;
+}
+
+goods_receipt chicken_receipt(const QString& number, decimal kilos)
+{
+    goods_receipt receipt;
+    receipt.id_almacen = "001";
+    receipt.add({.Id_Registro = ordered_chicken, .Cantidad = kilos, .Prec_Unit = 10});
+    receipt.invoice = {.Id_DocTrib = "001",
+                       .Serie = "F001",
+                       .NumDoc = number,
+                       .FecEmision = today(),
+                       .Id_CondPago = "001",
+                       .Fec_Vencim = today(),
+                       .Id_Emisor = "00002",
+                       .Total = receipt.valuation().abs()};
+    return receipt;
+}
+
+using purchasing = database_test;
+
+TEST_F(purchasing, an_edit_keeps_the_approvals_made_meanwhile)
+{
+    requirement adding("LC001", kiosk), changing("LC001", kiosk);
+    requirement_approval approval("LC001", kiosk);
+    approval.decide(water_line, 6);
+    ASSERT_TRUE(logistica::procesar_requerimiento(approval.text(false)));
+
+    ASSERT_TRUE(adding.add(asked("00009", "004", 500)) && adding.save());
+    EXPECT_THAT(adding.text().text(),
+                Says("|C|00009|004|500.000000|1|0.000000|0.500000|003|1000.0000| |1900-01-01|0| |\r\n"));
+    EXPECT_FALSE(adding.save());
+    EXPECT_THAT(messages(), ElementsAre("Un item ya figura en el requerimiento",
+                                        "No se pude registrar el requerimiento"));
+
+    EXPECT_FALSE(changing.remove("00004"));
+    EXPECT_THAT(message(), Says("ya fue aprobado"));
+    EXPECT_FALSE(changing.add(asked("00004", "008", 1)) && changing.save());
+    EXPECT_THAT(messages(), ElementsAre(Says("ya fue aprobado"), "No se pude registrar el requerimiento"));
+    EXPECT_TRUE(changing.remove("00006"));
+
+    // Closed by its site, it still waits for the undecided rice.
+    ASSERT_TRUE(logistica::terminar_requerimiento(kiosk, purchase_state::closed));
+    EXPECT_FALSE(logistica::terminar_requerimiento(kiosk, purchase_state::annulled));
+    EXPECT_EQ(message(), requirement_processed);
+    ASSERT_TRUE(logistica::procesar_requerimiento(requirement_approval("LC001", kiosk).text(true)));
+    EXPECT_THAT(sql_rows("SELECT Id_Item, Estado, Cantd_Aprobada FROM log_requerimiento_det WHERE "
+                         "Id_Requerimiento = ? ORDER BY Id_Item",
+                         {kiosk}),
+                ElementsAre("00004|2|6.000000", "00009|0|0.000000"));
+    EXPECT_FALSE(requirement_approval("LC001", kiosk).header());
+}
+
+TEST_F(purchasing, generating_twice_doubles_and_the_office_counts_its_own_stock_once)
+{
+    requirement needs("LC002", {});
+    needs.header.Tipo_Requerimiento = "P";
+    needs.header.Fec_Atencion = today();
+    needs.header.Fec_Desde = needs.header.Fec_Hasta = today().addDays(1);
+    ASSERT_TRUE(needs.add_programming() && needs.add_programming());
+    needs.header.Id_Local = "LC000";
+    ASSERT_TRUE(needs.save());
+
+    const record rice =
+        requirement_approval("LC000", needs.header.Id_Requerimiento).rows().find("Desc_Item", "ARROZ EXTRA");
+    EXPECT_EQ(rice.number("Solic"), 9.6_d);
+    EXPECT_EQ(rice.number("StLocal") + rice.number("StPrinc"), 30);
+}
+
+TEST_F(purchasing, processing_never_touches_an_ordered_line)
+{
+    requirement_approval approval("LC001", kiosk);
+    for (const decimal wrong : {-1_d, 10.0001_d}) {
+        approval.decide(water_line, wrong);
+        EXPECT_FALSE(logistica::procesar_requerimiento(approval.text(true)));
+        EXPECT_EQ(messages().size(), 1);
+    }
+    approval.decide(water_line, 6);
+    ASSERT_TRUE(logistica::procesar_requerimiento(approval.text(false)) && order_of(water_line).save());
+    EXPECT_TRUE(logistica::procesar_requerimiento(approval.text(false)));
+    approval.decide(water_line, 0);
+    EXPECT_FALSE(logistica::procesar_requerimiento(approval.text(true)));
+    EXPECT_THAT(message(), Says("ya está en una orden"));
+    EXPECT_EQ(state_of(water_line), "3|6.000000");
+}
+
+TEST_F(purchasing, an_approved_line_is_on_one_order_until_that_is_annulled)
+{
+    QList<purchase_order> orders(4, order_of(approved_rice));
+    orders.detach();
+    EXPECT_EQ(race(4, [&](int station) { return orders[station].save(); }), 1);
+    EXPECT_THAT(messages(), testing::Each(Says("ya está en otra orden")));
+    const QString id =
+        sql_text("SELECT Id_Orden FROM log_orden_detalle WHERE Id_DetRequer = ?", {approved_rice});
+
+    log_in("US002", "LC001");
+    purchase_order edited(id);
+    ASSERT_TRUE(edited.add_unrequired("00010", 3, 10.1234_d, "US000") && edited.save());
+    EXPECT_FALSE(edited.save());
+    EXPECT_THAT(message(), Says("La orden cambió"));
+    EXPECT_EQ(sql_text("SELECT Id_Local, User_Crea, Monto_Afecto, Monto_Impuesto, Monto_Total FROM "
+                       "log_orden_cabecera WHERE Id_Orden = ?",
+                       {id}),
+              "LC000|US000|283.4552|51.0219|334.4771");
+
+    {
+        const failing_writes failing("log_orden_cabecera", "UPDATE");
+        EXPECT_FALSE(logistica::terminar_orden(id, purchase_state::annulled));
+        EXPECT_FALSE(edited.remove("00009"));
+        EXPECT_EQ(messages().size(), 2);
+        EXPECT_EQ(state_of(approved_rice), "3|25.000000");
+    }
+    purchase_order stale(id);
+    ASSERT_TRUE(logistica::terminar_orden(id, purchase_state::annulled));
+    EXPECT_EQ(state_of(approved_rice), "2|25.000000");
+
+    ASSERT_TRUE(order_of(approved_rice).save());
+    EXPECT_FALSE(stale.save() || stale.remove("00009") || logistica::aprobar_orden(id, "US000") ||
+                 logistica::terminar_orden(id, purchase_state::annulled));
+    EXPECT_THAT(messages(), testing::Each(Says(order_processed)));
+    EXPECT_EQ(state_of(approved_rice), "3|25.000000");
+}
+
+TEST_F(purchasing, an_order_is_received_in_parts_and_only_as_ordered)
+{
+    const decimal before = stock_of("LC002", "00011");
+    const auto refusal = [](const goods_receipt& receipt) {
+        const action_result answer = logistica::registrar_ingreso_x_compra(receipt.text());
+        return answer ? QString() : answer.mensaje();
+    };
+    EXPECT_THAT(refusal(chicken_receipt("1", 5)), Says("para este local"));
+    log_in("US003", "LC002");
+    goods_receipt other_supplier = chicken_receipt("1", 5), too_cheap = other_supplier;
+    other_supplier.invoice.Id_Emisor = "00001";
+    too_cheap.invoice.Total -= 0.1501_d;
+    EXPECT_THAT(refusal(other_supplier), Says("de este proveedor"));
+    EXPECT_THAT(refusal(too_cheap), Says("Incoherencia"));
+    EXPECT_THAT(refusal(chicken_receipt("1", -5)), Says("mayores a cero"));
+    sql("UPDATE log_orden_cabecera SET Estado = 2");
+    EXPECT_THAT(refusal(chicken_receipt("1", 5)), Says("orden aprobada"));
+    sql("UPDATE log_orden_cabecera SET Estado = 3");
+
+    EXPECT_EQ(refusal(chicken_receipt("1", 15)), "");
+    EXPECT_THAT(refusal(chicken_receipt("1", 15)), Says("ya está registrado"));
+    EXPECT_EQ(logistica::items_para_ingreso_x_compra_local_proveedor("LC002", "00002").sum("Cantidad"), 25);
+    EXPECT_EQ(race(4,
+                   [](int station) {
+                       return chicken_receipt(QString::number(station + 2), 25).send().has_value();
+                   }),
+              1);
+    EXPECT_THAT(messages(), testing::Each(Says("excede lo pendiente")));
+
+    EXPECT_EQ(stock_of("LC002", "00011"), before + 40000);
+    EXPECT_THAT(stock_mismatches(), IsEmpty());
+    EXPECT_EQ(sql_text("SELECT SUM(Saldo) FROM ctb_docxpagar WHERE Id_Emisor = '00002'"), "472.0000");
+}
+
+} // namespace
+} // namespace morvel
