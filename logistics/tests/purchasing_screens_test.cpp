@@ -190,6 +190,7 @@ TEST_F(purchasing_screens, lines_are_approved_one_by_one_and_the_rest_can_wait)
 
 TEST_F(purchasing_screens, an_order_takes_unrequired_items_and_is_saved_on_closing_after_a_removal)
 {
+    test_printers printers;
     user.run("frm_listado_ordenes");
     user.press("Agregar Orden");
     user.pick("Condición de  Pago", "CONTADO");
@@ -223,6 +224,8 @@ TEST_F(purchasing_screens, an_order_takes_unrequired_items_and_is_saved_on_closi
     user.close();
     EXPECT_THAT(user.message(), Says("se ha grabado / actualizado correctamente"));
     EXPECT_THAT(user.current_row(), Says("|0.0000|REGISTRADA"));
+    user.press("Imprimir Orden");
+    EXPECT_THAT(printers.print(user).text(), Says("Sin aprobar"));
     EXPECT_EQ(sql_text("SELECT Estado FROM log_requerimiento_det WHERE Id_Registro = 'LC0020000000002'"),
               "2");
 }

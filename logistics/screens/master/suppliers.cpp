@@ -60,7 +60,7 @@ bool frm_proveedores_datos::before_save()
 
 frm_lista_prov_items::frm_lista_prov_items(const QString& id_item, const QString& tipo)
     : frm_base("Proveedores del Item"), id_item_(id_item), tipo_(tipo),
-      grid_({col("", "Preferente").check(), col("Razón Social", "RazSocial").wide()})
+      grid_({col("", "Preferente").check().chars(3), col("Razón Social", "RazSocial").wide()})
 {
     grid_.lines(8).on_activate([this](const record& row) {
         const QString id_proveedor = row.text("Id_Proveedor");

@@ -47,7 +47,7 @@ bool frm_porcesar_requerimiento::prepare()
 frm_procesar_requerimiento_compra::frm_procesar_requerimiento_compra(const QString& id_local,
                                                                      const QString& id_requerimiento)
     : modal_form("Procesamiento de Requerimiento de Compra "), approval_(id_local, id_requerimiento),
-      grid_({col("", "Sel").check(), col("Descripción del Item", "Desc_Item").wide(),
+      grid_({col("", "Sel").check().chars(3), col("Descripción del Item", "Desc_Item").wide(),
              col("Und. Medida", "Desc_UMedida"), col("Cantidad Solicitada", "Solic").amount(4),
              col("Stock en Local", "StLocal").amount(4), col("Stock Principal", "StPrinc").amount(4),
              col("Cantidad Aprobada", "Aprobado").amount(4)})
