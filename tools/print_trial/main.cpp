@@ -1,9 +1,11 @@
-// probar_impresora ticket SALE_ID: in the current program folder, prints that sale's ticket at its own site
-// and lists the print settings that were in effect. It is never installed.
+// probar_impresora ticket SALE_ID | nota MOVEMENT_ID: in the current program folder, prints that sale's ticket
+// or that purchase's warehouse note, as at its own site, and lists the print settings that were in effect. It is
+// never installed.
 
 #include "core/printing/reportes.h"
 #include "core/ui/dialogs.h"
 #include "core/ui/look.h"
+#include "logistics/data/logistica.h"
 #include "pos/data/caja.h"
 
 #include <QApplication>
@@ -22,14 +24,25 @@ void list_settings(const reportes& service)
                         << "\nsaltos_finales: " << service.saltos_finales << '\n';
 }
 
+bool print_ticket(reportes& service, const QString& id_venta)
+{
+    return service.imprimir_tiketera(caja::datos_tik_venta(id_venta), "rpttiket", {{"lOcultaPrecio", false}});
+}
+
+bool print_note(reportes& service, const QString& id_movimiento)
+{
+    return service.imprimir(logistica::rpt_nota_ingreso_compra(id_movimiento), "RptNotaAlmacenCompra");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
-    if (arguments.size() != 3 || arguments[1] != "ticket") {
-        mensaje("Uso: probar_impresora ticket ID_VENTA");
+    const QString kind = arguments.value(1);
+    if (arguments.size() != 3 || (kind != "ticket" && kind != "nota")) {
+        mensaje("Uso: probar_impresora ticket ID_VENTA\n     probar_impresora nota ID_MOVIMIENTO");
         return 2;
     }
     apply_look();
@@ -42,10 +55,7 @@ int main(int argc, char** argv)
 
     reportes service;
     bool printed = false;
-    run_handler([&] {
-        printed =
-            service.imprimir_tiketera(caja::datos_tik_venta(id), "rpttiket", {{"lOcultaPrecio", false}});
-    });
+    run_handler([&] { printed = kind == "ticket" ? print_ticket(service, id) : print_note(service, id); });
     list_settings(service);
     return printed ? 0 : 1;
 }
