@@ -1,6 +1,6 @@
-// probar_impresora ticket SALE_ID | nota MOVEMENT_ID: in the current program folder, prints that sale's ticket
-// or that purchase's warehouse note, as at its own site, and lists the print settings that were in effect. It is
-// never installed.
+// probar_impresora ticket SALE_ID | nota MOVEMENT_ID: in the current program folder, prints that sale's
+// ticket or that purchase's warehouse note, as at its own site, and lists the print settings that were in
+// effect. It is never installed.
 
 #include "core/printing/reportes.h"
 #include "core/ui/dialogs.h"
