@@ -10,6 +10,5 @@ columns(12, ("Fecha", 12, DATE), ("Hora", 7), ("Documento", 12), ("Número", 14)
         ("Apellido Materno", 22), ("Nombres", 26), ("Item", 38))
 sheet.sheet_properties.pageSetUpPr.fitToPage = True
 sheet.page_setup.fitToHeight = 0
-sheet.print_title_rows = "$12:$12"
 for column in "AB":
     sheet.column_dimensions[column].alignment = Alignment(horizontal="center")
