@@ -50,6 +50,11 @@ constexpr rule rules[] = {
                   JOIN log_movimientos m USING (Id_Movimiento)
                   JOIN log_items i ON i.Id_Item = d.Id_Item AND i.Control_Stock = 1) both_sides
          GROUP BY Id_Local, Id_Almacen, Id_Item HAVING SUM(Cantidad) <> 0)"},
+    {"an order line differs from its receipts, or they exceed it", R"(
+        SELECT Id_Registro FROM log_orden_detalle o
+         WHERE Cantd_Ingreso > Cantidad
+            OR Cantd_Ingreso <> (SELECT IFNULL(SUM(Cantd_Presenta), 0) FROM log_movalmacen_det
+                                  WHERE Id_DetOCompra = o.Id_Registro))"},
     {"the numbers of sales have a gap",
      "SELECT Id_Local FROM com_venta_cab GROUP BY Id_Local HAVING MAX(Correlativo) <> COUNT(*)"},
     {"the numbers of registers have a gap",
@@ -68,6 +73,13 @@ QStringList unbalanced_books()
         for (const QString& row : sql_rows(each.query))
             found += each.broken + (": " + row);
     return found;
+}
+
+decimal stock_of(const QString& id_local, const QString& id_item)
+{
+    return sql("SELECT Cantidad FROM log_stocks WHERE Id_Local = ? AND Id_Almacen = '001' AND Id_Item = ?",
+               {id_local, id_item})
+        .sum("Cantidad");
 }
 
 } // namespace morvel

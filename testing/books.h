@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/decimal.h"
 #include "testing/shown_values.h"
 
 #include <QStringList>
@@ -12,5 +13,8 @@ namespace morvel {
 QStringList unbalanced_books();
 
 inline void expect_books_balance() { EXPECT_EQ(unbalanced_books(), QStringList()); }
+
+/// The site's stock of an item in the main warehouse.
+decimal stock_of(const QString& id_local, const QString& id_item);
 
 } // namespace morvel

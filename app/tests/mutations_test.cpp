@@ -4,6 +4,7 @@
 #include "clients/data/diner_upload.h"
 #include "core/platform/workbook.h"
 #include "core/platform/xlsx/package.h"
+#include "logistics/tests/demo_purchases.h"
 
 #include <QRandomGenerator>
 
@@ -134,6 +135,37 @@ TEST_F(mutations, of_a_dispatch)
             .add({"D", "00010", 1250})
             .add({"D", "00013", 1000});
     });
+}
+
+TEST_F(mutations, of_a_requirement)
+{
+    survives("log_registro_requerimiento_compra", [] {
+        requirement needs("LC002", {});
+        needs.header.Tipo_Requerimiento = "C";
+        needs.header.Fec_Atencion = today();
+        needs.add(demo::asked("00009", "004", 500));
+        return needs.text();
+    });
+}
+
+TEST_F(mutations, of_a_requirements_approval)
+{
+    survives("log_procesar_requerimeinto_compra", [] {
+        requirement_approval approval("LC001", demo::kiosk);
+        approval.decide(demo::water_line, 6);
+        return approval.text(false);
+    });
+}
+
+TEST_F(mutations, of_an_order)
+{
+    survives("log_grabar_ocompra", [] { return demo::order_of(demo::approved_rice).text(); });
+}
+
+TEST_F(mutations, of_a_goods_receipt)
+{
+    log_in("US003", "LC002");
+    survives("log_registro_ingeso_x_compra", [] { return demo::chicken_receipt("1", 15).text(); });
 }
 
 TEST_F(mutations, of_the_signers_result_store_a_whole_answer_or_none)

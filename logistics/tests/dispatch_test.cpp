@@ -1,11 +1,11 @@
 #include "logistics/data/dispatch.h"
-#include "logistics/tests/stock_checks.h"
+#include "testing/books.h"
+#include "testing/database_test.h"
 
 namespace morvel {
 namespace {
 
 using testing::Each;
-using testing::IsEmpty;
 
 class dispatching : public database_test {
 protected:
@@ -29,7 +29,7 @@ TEST_F(dispatching, two_stations_dispatch_the_same_programming_once)
     EXPECT_EQ(race(4, [&](int) { return soup.send().has_value(); }), 1);
     EXPECT_THAT(messages(), Each("No se pudo procesar el despacho"));
     EXPECT_EQ(stock_of("LC002", "00013"), before - 25 * 40);
-    EXPECT_THAT(stock_mismatches(), IsEmpty());
+    expect_books_balance();
 }
 
 TEST_F(dispatching, the_last_stock_goes_to_one_of_two_dispatches)
@@ -43,7 +43,7 @@ TEST_F(dispatching, the_last_stock_goes_to_one_of_two_dispatches)
     EXPECT_EQ(race(2, [&](int station) { return dishes[station].send().has_value(); }), 1);
     EXPECT_EQ(message(), "No se pudo procesar el despacho");
     EXPECT_EQ(stock_of("LC002", "00010"), 0);
-    EXPECT_THAT(stock_mismatches(), IsEmpty());
+    expect_books_balance();
 
     EXPECT_FALSE(dinner(0).send());
     EXPECT_TRUE(message().startsWith("En la lista de items existen cantidades requeridas mayores"));

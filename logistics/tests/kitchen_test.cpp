@@ -1,6 +1,6 @@
 #include "logistics/screens/production/frm_valornutricional.h"
-#include "logistics/tests/stock_checks.h"
 #include "pos/screens/pickers.h"
+#include "testing/books.h"
 #include "testing/screen_test.h"
 #include "testing/test_printers.h"
 
@@ -207,7 +207,7 @@ TEST_F(kitchen, a_programmed_menu_is_approved_dispatched_enabled_and_offered_at_
     user.pick("Almacen", "PRINCIPAL");
     EXPECT_TRUE(press_and_read("Despachar").startsWith("Se ha generado el despacho con movimiemiento LC002"));
     EXPECT_EQ(stock_of("LC002", "00009"), rice - 1000);
-    EXPECT_THAT(stock_mismatches(), IsEmpty());
+    expect_books_balance();
 
     user.run("frm_habilitar_produccion");
     user.pick("Servicio", "DESAYUNO");

@@ -1,7 +1,7 @@
-#include "logistics/tests/stock_checks.h"
-#include "logistics/tests/text_matchers.h"
+#include "testing/books.h"
 #include "testing/screen_test.h"
 #include "testing/test_printers.h"
+#include "testing/text_matchers.h"
 
 namespace morvel {
 namespace {
@@ -108,7 +108,7 @@ TEST_F(purchasing_screens, what_the_menu_needs_is_required_approved_ordered_and_
     user.answer("No");
 
     EXPECT_EQ(stock_of("LC002", "00010"), potatoes + 9500);
-    EXPECT_THAT(stock_mismatches(), IsEmpty());
+    expect_books_balance();
     EXPECT_EQ(
         sql_text(
             "SELECT Serie, NumDoc, Afecto, Impuesto, Saldo FROM ctb_docxpagar WHERE Id_Emisor = '00003'"),

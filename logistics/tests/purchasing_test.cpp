@@ -1,56 +1,17 @@
-#include "logistics/data/goods_receipt.h"
-#include "logistics/data/purchase_order.h"
-#include "logistics/data/requirement.h"
-#include "logistics/data/requirement_approval.h"
-#include "logistics/tests/stock_checks.h"
-#include "logistics/tests/text_matchers.h"
+#include "logistics/tests/demo_purchases.h"
+#include "testing/books.h"
+#include "testing/text_matchers.h"
 
 namespace morvel {
 namespace {
 
+using namespace demo;
 using testing::ElementsAre;
-using testing::IsEmpty;
-
-const QString kiosk = "LC0010000000002", water_line = "LC0010000000004";
-const QString approved_rice = "LC0020000000002", ordered_chicken = "LC0000000000003";
-
-requirement_line asked(const QString& id_item, const QString& id_unit, decimal cantidad)
-{
-    return requirement_line::of(logistica::registro_a_objeto<log_items>(id_item), {.Id_UndMedida = id_unit},
-                                cantidad);
-}
 
 QString state_of(const QString& id_line)
 {
     return sql_text("SELECT Estado, Cantd_Aprobada FROM log_requerimiento_det WHERE Id_Registro = ?",
                     {id_line});
-}
-
-purchase_order order_of(const QString& id_line)
-{
-    purchase_order order({});
-    order.header.Id_CondPago = "001";
-    order.header.FecAtenc = today();
-    order.header.Id_Proveedor = "00001";
-    order.header.Id_LocAtenc = "LC002";
-    order.add_required(id_line, 10.1234_d);
-    return order;
-}
-
-goods_receipt chicken_receipt(const QString& number, decimal kilos)
-{
-    goods_receipt receipt;
-    receipt.id_almacen = "001";
-    receipt.add({.Id_Registro = ordered_chicken, .Cantidad = kilos, .Prec_Unit = 10});
-    receipt.invoice = {.Id_DocTrib = "001",
-                       .Serie = "F001",
-                       .NumDoc = number,
-                       .FecEmision = today(),
-                       .Id_CondPago = "001",
-                       .Fec_Vencim = today(),
-                       .Id_Emisor = "00002",
-                       .Total = receipt.valuation().abs()};
-    return receipt;
 }
 
 using purchasing = database_test;
@@ -187,7 +148,7 @@ TEST_F(purchasing, an_order_is_received_in_parts_and_only_as_ordered)
     EXPECT_THAT(messages(), testing::Each(Says("excede lo pendiente")));
 
     EXPECT_EQ(stock_of("LC002", "00011"), before + 40000);
-    EXPECT_THAT(stock_mismatches(), IsEmpty());
+    expect_books_balance();
     EXPECT_EQ(sql_text("SELECT SUM(Saldo) FROM ctb_docxpagar WHERE Id_Emisor = '00002'"), "472.0000");
 }
 

@@ -59,18 +59,9 @@ inline QString open_another(const QString& id_local, decimal monto = 0)
         .id("Id_Caja");
 }
 
-inline decimal stock_of(const QString& item, const QString& id_local = "LC001")
-{
-    return sql("SELECT Cantidad FROM log_stocks WHERE Id_Local = ? AND Id_Item = ?", {id_local, item})
-        .first()
-        .number("Cantidad");
-}
-
 inline decimal balance_of(const QString& id_fondo)
 {
     return caja::registro_a_objeto<ope_fondos>(id_fondo).Saldo;
 }
-
-using morvel::expect_books_balance;
 
 } // namespace morvel::demo

@@ -62,7 +62,7 @@ TEST_F(point_of_sale, a_subsidised_lunch_and_a_drink_get_a_split_payment_and_a_s
     EXPECT_EQ(printers.document().qr(), boleta.text("Cadena_Qr"));
     EXPECT_THAT(user.rows(), IsEmpty());
     EXPECT_EQ(user.focused(), "Identificador");
-    demo::expect_books_balance();
+    expect_books_balance();
 }
 
 TEST_F(point_of_sale, a_sale_left_without_a_document_says_why_and_prints_its_sale_ticket)

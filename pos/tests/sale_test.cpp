@@ -40,7 +40,7 @@ TEST_F(sale, a_subsidised_lunch_and_drinks_are_stored_and_paid_in_three_ways)
     EXPECT_EQ(venta.texto().text(),
               "CV|LC001|LC0010000000001|LC0010000000104|001|41000004|PEDRO CASTILLO RÍOS\r\n"
               "DV|00002|1|12.00|1\r\nDV|00005|2|3.50|0\r\nDV|00007|1|2.50|0\r\n");
-    const decimal stock = stock_of(soda);
+    const decimal stock = stock_of("LC001", soda);
     const QString id = venta.registrar().value();
     EXPECT_EQ(venta.registrar(), id);
 
@@ -65,7 +65,7 @@ TEST_F(sale, a_subsidised_lunch_and_drinks_are_stored_and_paid_in_three_ways)
     EXPECT_EQ(lines_of(id, "Id_Item, SDieta, SubTotal, Impuesto, Total, Subsidio"),
               "00002|1|10.17|1.83|12.00|1\n00005|0|5.93|1.07|7.00|0\n00007|0|2.12|0.38|2.50|0");
     EXPECT_EQ(caja::ventas_x_cja(open_register).find("Id_Venta", id).text("xFacturar"), "2");
-    EXPECT_EQ(stock_of(soda), stock - 2);
+    EXPECT_EQ(stock_of("LC001", soda), stock - 2);
     expect_books_balance();
 }
 
@@ -224,7 +224,7 @@ TEST_F(sale, an_annulment_gives_back_stock_portions_and_the_allowance)
         return bool(logistica::servicios_x_fecha_serv_local(day_id(today()), "LC0000000000002", "LC002")
                         .find("Id_Programacion", starter));
     };
-    const decimal stock = stock_of(soda, "LC002");
+    const decimal stock = stock_of("LC002", soda);
     const QString id = sell("2001", {soda, lunch}, id_caja);
     EXPECT_EQ(caja::platos_x_servicios(caja::detalle_venta(id)[1].text("Id_Registro")).size(), 2);
     EXPECT_FALSE(offered());
@@ -245,7 +245,7 @@ TEST_F(sale, an_annulment_gives_back_stock_portions_and_the_allowance)
     EXPECT_EQ(annul(), "La venta ha sido anulada");
     EXPECT_EQ(annul(), "La venta está anulada");
 
-    EXPECT_EQ(stock_of(soda, "LC002"), stock);
+    EXPECT_EQ(stock_of("LC002", soda), stock);
     EXPECT_TRUE(offered());
     EXPECT_TRUE(caja::resumen_mpagos_x_caja(id_caja).empty() && caja::rptcierre_caja(id_caja).empty());
     const QString second = sell("2001", {lunch}, id_caja);
@@ -279,7 +279,7 @@ TEST_F(sale, two_registers_sell_the_last_meal_and_the_last_unit_once)
         });
     };
     EXPECT_EQ(winners(ana, "DV|00002|1|12.00|0"), 1);
-    EXPECT_EQ(winners(no_id, "DV|00004|" + stock_of(water).text(0) + "|2.00|0"), 1);
+    EXPECT_EQ(winners(no_id, "DV|00004|" + stock_of("LC001", water).text(0) + "|2.00|0"), 1);
 
     const QString id = sale_of("", {soda}).registrar().value();
     EXPECT_EQ(race(4, [&](int) { return bool(send("cja_registrar_cobro", "CV|" + id + "\nLP|001|3.50||")); }),
