@@ -63,13 +63,6 @@ void modeless(const QString&)
     show_modeless<Screen>();
 }
 
-/// A record screen, for a new record.
-template <class Screen>
-void new_record(const QString&)
-{
-    show_modal<Screen>(QString());
-}
-
 template <class Screen>
 void catalogue(const QString& id_tabla)
 {

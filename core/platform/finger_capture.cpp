@@ -85,6 +85,19 @@ void finger_capture::run(GMainContext* context)
     g_main_context_pop_thread_default(context);
 }
 
+// libfprint reacts to a cancellation in the thread that cancels, without a lock, so that is left to its own.
+void finger_capture::cancel(GMainContext* context)
+{
+    const GSourceFunc cancel_now = [](gpointer cancellable) -> gboolean {
+        g_cancellable_cancel(G_CANCELLABLE(cancellable));
+        return G_SOURCE_REMOVE;
+    };
+    g_autoptr(GSource) source = g_idle_source_new();
+    g_source_set_priority(source, G_PRIORITY_HIGH);
+    g_source_set_callback(source, cancel_now, g_object_ref(cancellable_.get()), g_object_unref);
+    g_source_attach(source, context);
+}
+
 void finger_capture::capture(GError** error)
 {
     const gulong handler =

@@ -23,8 +23,8 @@ public:
                    fingerprint_reader::listener report);
 
     void run(GMainContext* context);
-    /// From any thread.
-    void cancel() { g_cancellable_cancel(cancellable_.get()); }
+    /// From any thread, given the context that it runs in.
+    void cancel(GMainContext* context);
 
 private:
     static void keep_result(GObject*, GAsyncResult* result, gpointer self);

@@ -83,7 +83,7 @@ private:
         ++turn_;
         activity_now.listening = activity_now.concluding = false;
         if (capture_)
-            capture_->cancel();
+            capture_->cancel(context_);
     }
 
     void serve()
