@@ -506,7 +506,8 @@ protected:
     void programme_lunch(QDate day, const QString& portions)
     {
         open("Programación de Menús");
-        user.pick("Periodo", day.toString("01/MM/yyyy"));
+        if (day.month() != today().month())
+            user.pick("Periodo", day.toString("01/MM/yyyy"));
         user.press(day.toString("dd"));
         for (const QString& dish : {starter, main_course}) {
             user.press("Agregar");
