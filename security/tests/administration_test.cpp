@@ -257,8 +257,10 @@ TEST_F(administration, the_parameters_screen_shows_every_value_and_stores_none)
         EXPECT_FALSE(picker && picker->empty()) << each->accessibleName();
     }
 
-    user.open_page("Operaciones");
-    user.picture("parameters_operations");
+    for (const QString page : {"Contabilidad", "Logística", "Caja", "Rec. Humanos", "Operaciones"}) {
+        user.open_page(page);
+        user.picture("parameters_" + page);
+    }
     user.open_page("Nutrición");
     user.open_row("Proteínas|10.9|20||");
     user.type("Alto", "75");
