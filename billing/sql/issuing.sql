@@ -48,7 +48,7 @@ BEGIN
     DECLARE vLetras VARCHAR(240);
     DECLARE vContado BOOLEAN DEFAULT pIdCondicion = prg_parametro('CTB02');
 
-    CALL prg_exigir(EXISTS (SELECT 1 FROM seg_usuarios WHERE Id_User = pIdUser), 'El usuario no está registrado');
+    CALL seg_exigir_usuario(pIdUser);
     SELECT COUNT(*), SUM(Importe_Total) INTO vLineas, vTotal FROM ctb_lineas;
     SET vLetras = ctb_importe_en_letras(vTotal);
 

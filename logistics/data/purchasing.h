@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logistics/data/logistica.h"
+#include "logistics/data/tax_factor.h"
 
 namespace morvel {
 
@@ -18,9 +19,6 @@ inline const QString requirement_processed = "El requeriemiento ya sido procesad
 inline const QString order_processed = "Esta orden ya ha sido procesada";
 
 inline bool is_approved(const log_requerimiento_det& line) { return line.Estado >= line_state::approved; }
-
-/// 1.18 when the tax is 18 %.
-inline decimal tax_factor() { return (1 + oSet.number("CTB01") / 100).normalized(); }
 
 /// A note as it travels in a document text.
 inline QString on_one_line(QString note) { return note.remove(u'\r').remove(u'\n').trimmed(); }

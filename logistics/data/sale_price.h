@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/system/sistema.h"
+#include "logistics/data/tax_factor.h"
 
 namespace morvel {
 
@@ -8,7 +8,7 @@ namespace morvel {
 inline void set_gross_price(com_precventa& price, decimal gross)
 {
     price.Prec_Venta = gross;
-    price.Prec_Afecto = (gross / (1 + oSet.number("CTB01") / 100)).rounded(2);
+    price.Prec_Afecto = (gross / tax_factor()).rounded(2);
     price.Impuesto = gross - price.Prec_Afecto;
 }
 

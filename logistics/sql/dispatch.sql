@@ -54,7 +54,7 @@ BEGIN
     CALL doc_leer(pTexto, 'C|t|t|f|t', 'P|t D|t|n', vCabecera);
     SET vIdLocal = doc_campo(vCabecera, 2), vIdAlmacen = doc_campo(vCabecera, 3), vIdUser = doc_campo(vCabecera, 5);
     CALL prg_exigir(REPLACE(doc_campo(vCabecera, 4), '-', '') = vIdDia, 'Solo se despacha para la fecha de hoy');
-    CALL prg_exigir(EXISTS (SELECT 1 FROM seg_usuarios WHERE Id_User = vIdUser), 'El usuario no está registrado');
+    CALL seg_exigir_usuario(vIdUser);
     SET SESSION group_concat_max_len = 1000000;
     SELECT COUNT(*), GROUP_CONCAT(doc_campo(Registro, 2)) INTO vPedidas, vIds FROM doc_lineas WHERE Tipo = 'P';
 

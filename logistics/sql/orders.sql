@@ -195,7 +195,7 @@ BEGIN
     CALL prg_exigir(EXISTS (SELECT 1 FROM log_proveedores WHERE Id_Proveedor = vIdProveedor), 'Seleccione Proveedor');
     CALL prg_exigir(EXISTS (SELECT 1 FROM gen_locales WHERE Id_Local = vIdRecibe), 'Seleccione local de recepción');
     CALL prg_exigir(EXISTS (SELECT 1 FROM gen_locales WHERE Id_Local = vIdLocal), 'El local no está registrado');
-    CALL prg_exigir(EXISTS (SELECT 1 FROM seg_usuarios WHERE Id_User = vIdUser), 'El usuario no está registrado');
+    CALL seg_exigir_usuario(vIdUser);
     CALL prg_exigir(vTipo IN ('C', 'S'), 'El tipo de orden no es válido');
     CALL log_leer_ordenadas();
 

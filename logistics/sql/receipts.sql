@@ -101,7 +101,7 @@ BEGIN
     CALL prg_exigir(EXISTS (SELECT 1 FROM ctb_condiciones_pago WHERE Id_Condicion = vIdCondicion),
                     'Seleccione condición de pago del comprobante');
     CALL prg_exigir(vTotal > 0, 'Ingrese monto del comprobante');
-    CALL prg_exigir(EXISTS (SELECT 1 FROM seg_usuarios WHERE Id_User = vIdUser), 'El usuario no está registrado');
+    CALL seg_exigir_usuario(vIdUser);
 
     START TRANSACTION;
     -- One receipt of a supplier at a time, which guards both its invoices and its order lines.

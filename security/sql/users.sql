@@ -35,6 +35,12 @@ CREATE TABLE IF NOT EXISTS seg_user_local (
     PRIMARY KEY (Id_User, Id_Local)
 );
 
+-- As wide as a field of a document text, so that any id gets this refusal and not an error.
+CREATE PROCEDURE seg_exigir_usuario(pIdUser VARCHAR(4000))
+BEGIN
+    CALL prg_exigir(EXISTS (SELECT 1 FROM seg_usuarios WHERE Id_User = pIdUser), 'El usuario no está registrado');
+END;
+
 CREATE PROCEDURE seg_datos_usuario_actual(pIdUser VARCHAR(240))
 BEGIN
     SELECT u.*, f.Desc_Larga, f.Desc_Corta, f.Anotacion, f.Estado AS EstPerfil,
