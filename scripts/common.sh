@@ -48,7 +48,7 @@ server_sql() {
 server_create() (
     umask 077
     rm -rf "$1/data"
-    mariadb-install-db --no-defaults --datadir="$1/data" --skip-test-db --skip-name-resolve \
+    mariadb-install-db --no-defaults --datadir="$1/data" --tmpdir="$1/tmp" --skip-test-db --skip-name-resolve \
         --innodb-log-file-size=32M >"$1/log" 2>&1 || fail "could not create a database server; see $1/log"
     password=$(openssl rand -hex 16)
     echo "CREATE USER IF NOT EXISTS admin IDENTIFIED BY '$password';
@@ -58,9 +58,10 @@ GRANT ALL ON *.* TO admin WITH GRANT OPTION;" >"$1/init.sql"
 )
 
 # server_start FOLDER [SERVER ARGS]. The port is always 3306, so each server takes a loopback address of its
-# own: the one it had before, if that is still free.
+# own: the one it had before, if that is still free. Its temporary files stay in its folder too, since a server
+# that starts removes every leftover temporary table it finds, another server's among them.
 server_start() {
-    mkdir -p "$1"
+    mkdir -p "$1/tmp"
     local folder address pid
     folder=$(realpath "$1")
     server_pid "$folder" >/dev/null && return
@@ -69,8 +70,8 @@ server_start() {
         (: <>"/dev/tcp/$address/3306") 2>/dev/null && continue
         echo "$address" >"$folder/address"
         setsid mariadbd --no-defaults --datadir="$folder/data" --user="$(id -un)" --bind-address="$address" \
-            --socket=socket --pid-file="$folder/pid" --init-file="$folder/init.sql" --skip-name-resolve \
-            --innodb-log-file-size=32M --max-allowed-packet=64M --table-open-cache=4000 \
+            --socket=socket --pid-file="$folder/pid" --tmpdir="$folder/tmp" --init-file="$folder/init.sql" \
+            --skip-name-resolve --innodb-log-file-size=32M --max-allowed-packet=64M --table-open-cache=4000 \
             --table-definition-cache=4000 "${@:2}" </dev/null >>"$folder/log" 2>&1 &
         pid=$!
         while kill -0 "$pid" 2>/dev/null; do
