@@ -58,14 +58,16 @@ void frm_cierre_caja::cargar_caja()
     custodia_.set_value(apertura_.value() + efectivo_de(cobros));
 }
 
-/// Another station may have gone on selling since the figures were loaded.
+/// Another station may have gone on selling, or annulled what was collected, since the figures were loaded.
 bool frm_cierre_caja::cobros_al_dia()
 {
     const result_set cobros = caja::resumen_mpagos_x_caja(caja_.value());
-    if (!cobros || efectivo_de(cobros) == efectivo_de(cobros_.rows()))
+    if (!cobros || (!cobros.empty() && efectivo_de(cobros) == efectivo_de(cobros_.rows())))
         return bool(cobros);
     cargar_caja();
-    return refuse("El efectivo de la caja ha cambiado. Revise el monto a entregar a custodia");
+    return refuse(cobros.empty()
+                      ? "No existe registro de cobro"
+                      : "El efectivo de la caja ha cambiado. Revise el monto a entregar a custodia");
 }
 
 void frm_cierre_caja::cerrar()

@@ -75,5 +75,22 @@ TEST_F(register_screens, only_cash_goes_to_custody_and_the_ticket_can_be_printed
     EXPECT_EQ(printers.document().text(), ticket);
 }
 
+TEST_F(register_screens, a_register_whose_only_collection_was_annulled_meanwhile_stays_open)
+{
+    log_in("US001", "LC001");
+    const QString id = sale_of("1005", {lunch}).registrar().value();
+    ASSERT_TRUE(collect(id, payroll));
+    user.run("frm_cierre_caja");
+    ASSERT_FALSE(user.rows().empty());
+
+    // No cash before or after, so only the emptied collections tell.
+    ASSERT_TRUE(caja::anular_venta({id, "US002", "ERROR"}));
+    user.press("Cerrar Caja");
+    approve_as("SUPERVISOR");
+    EXPECT_EQ(user.message(), "No existe registro de cobro");
+    EXPECT_TRUE(user.rows().empty());
+    EXPECT_TRUE(caja::cajas_abiertas_x_local("LC001").find("Id_Caja", open_register));
+}
+
 } // namespace
 } // namespace morvel
