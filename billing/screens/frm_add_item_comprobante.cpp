@@ -16,9 +16,11 @@ frm_add_item_comprobante::frm_add_item_comprobante(const QString& id_cliente)
     });
     btn& search = make<btnimg>("buscar.png", "Buscar Item").on_click([this] { buscar(); });
     afectacion_.set_value(oSet.text("CTB04"));
-    lista_.enabled_when([this] { return !linea_.Id_Item.isEmpty() && lista_.count() > 1; }).on_change([this] {
-        tomar_precio();
-    });
+    // A settled line is billed at the settlement's price, which no price list may replace.
+    lista_
+        .enabled_when(
+            [this] { return origen_.value() == "M" && !linea_.Id_Item.isEmpty() && lista_.count() > 1; })
+        .on_change([this] { tomar_precio(); });
     agregar_.primary().on_click([this] { agregar(); });
 
     set_layout(vbox{form{{"Origen de Item:", origen_},

@@ -1,5 +1,8 @@
+#include "billing/data/calculo_de_liquidacion.h"
 #include "billing/data/factelect.h"
+#include "billing/data/operaciones.h"
 #include "billing/tests/demo_documents.h"
+#include "clients/data/comercial.h"
 #include "testing/read_workbook.h"
 #include "testing/screen_test.h"
 #include "testing/test_printers.h"
@@ -109,6 +112,30 @@ TEST_F(billing_screens, the_office_settles_invoices_and_annuls_a_clients_month)
     EXPECT_EQ(user.message(), "FACTURA ELECTRÓNICA :F001-00000001 Anulado");
     EXPECT_TRUE(user.current_row().contains("FC01-00000001"));
     EXPECT_EQ(sql_text("SELECT Estado FROM ope_liquida_cab"), "2");
+}
+
+TEST_F(billing_screens, a_settled_item_is_invoiced_at_the_settlements_price_whatever_the_price_lists_say)
+{
+    const calculo_de_liquidacion calculo(textiles, month_start, month_end, {lunch});
+    const QString id = operaciones::registra_liquidacion(calculo.texto()).id("Id_Liquidacion");
+    ASSERT_TRUE(operaciones::cerrar_liquidacion(id, liquidacion_aprobada));
+    const QString settled =
+        comercial::items_por_facturar_resumen_liquidacion().first().number("PUnitario").grouped();
+    sql("UPDATE com_precventa SET Prec_Venta = Prec_Venta + 3 WHERE Id_Item = ?", {lunch});
+
+    begin_document("FACTURA", "20500000016");
+    user.press("Agregar Item");
+    user.choose("Origen de Item:", "Liquidación");
+    user.press("Buscar Item");
+    user.open_row("ALMUERZO", "Items");
+    EXPECT_EQ(user.shown("Precio Unitario"), settled);
+    EXPECT_FALSE(user.enabled("Lista de Precios:"));
+    user.press("Agregar");
+    ASSERT_TRUE(press_and_read("Grabar Comprobante").startsWith("Se registró el comprobante"));
+    user.answer("No");
+    EXPECT_EQ(
+        sql("SELECT Precio_Unitario FROM ctb_docemitidos_det").first().number("Precio_Unitario").grouped(),
+        settled);
 }
 
 TEST_F(billing_screens, a_receipt_for_a_new_buyer_is_written_by_hand)
