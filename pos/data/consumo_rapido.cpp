@@ -31,8 +31,8 @@ std::optional<QString> consumo_rapido::servir(const comensal_en_caja& comensal,
 {
     if (!preparar(comensal, elegir_platos))
         return std::nullopt;
-    const QString id_venta = sin_cobrar_->registrar().value();
-    if (!cobro_de_venta::por_subsidio(id_venta, sin_cobrar_->total()))
+    const auto id_venta = sin_cobrar_->registrar();
+    if (!id_venta || !cobro_de_venta::por_subsidio(*id_venta, sin_cobrar_->total()))
         return std::nullopt;
     sin_cobrar_.reset();
     return id_venta;

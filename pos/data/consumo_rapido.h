@@ -11,7 +11,7 @@ public:
 
     const itmvta& item() const { return item_; }
     /// The id of the collected sale; nothing, after a message, when it was refused. When only the collection
-    /// was, serving the same diner next collects that same sale.
+    /// was, serving the same diner next collects that same sale, or registers a new one if it was annulled.
     std::optional<QString> servir(const comensal_en_caja& comensal, const dish_picker& elegir_platos = {});
 
 private:

@@ -95,8 +95,15 @@ std::optional<QString> venta_en_curso::registrar()
         return std::nullopt;
     }
     const document_text text = texto();
-    if (registradas_.contains(text.text()))
-        return registradas_[text.text()];
+    if (const auto stored = registradas_.constFind(text.text()); stored != registradas_.cend()) {
+        // Someone may have annulled it since, which leaves it nothing to collect.
+        const result_set por_cobrar = caja::obtener_detalle_venta_x_cobro(*stored);
+        if (!por_cobrar)
+            return std::nullopt;
+        if (!por_cobrar.empty())
+            return *stored;
+        registradas_.erase(stored);
+    }
 
     const action_result answer = caja::registrar_venta(text);
     if (answer)

@@ -50,7 +50,8 @@ public:
     /// Needs a diner.
     document_text texto() const;
     /// The id of the sale to collect; nothing, after a message, when it was not stored. While diner and lines
-    /// stay the same it is registered only once, however often the collection is given up.
+    /// stay the same it is registered only once, however often the collection is given up, unless that sale
+    /// was annulled meanwhile.
     std::optional<QString> registrar();
 
 private:

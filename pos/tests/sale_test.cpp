@@ -270,6 +270,37 @@ TEST_F(sale, the_quick_registration_subsidises_any_meal_and_retries_the_same_sal
     EXPECT_EQ(message(), "El servicio no está a la venta en este local");
 }
 
+TEST_F(sale, a_sale_annulled_before_its_collection_is_registered_anew_on_the_next_try)
+{
+    const auto annul = [](const QString& id) {
+        return caja::anular_venta({id, "US001", "NO PAGO"}).mensaje();
+    };
+    const QString annulled = "La venta ha sido anulada";
+
+    venta_en_curso venta = sale_of("", {soda});
+    const QString first = venta.registrar().value();
+    ASSERT_EQ(annul(first), annulled);
+    const QString second = venta.registrar().value();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(venta.registrar(), second);
+    EXPECT_TRUE(collect(second));
+
+    consumo_rapido queue(open_register, itmvta(lunch));
+    const auto julia = comensal_en_caja::por_fotocheck("1005").value();
+    set_parameter("CJA03", "999");
+    EXPECT_FALSE(queue.servir(julia));
+    EXPECT_EQ(message(), "No se pudo registrar el cobro\rUn medio de cobro no está activo");
+    const QString refused =
+        sql_text("SELECT MAX(Id_Venta) FROM com_venta_cab WHERE Id_Caja = ?", {open_register});
+    ASSERT_NE(refused, second);
+    ASSERT_EQ(annul(refused), annulled);
+    set_parameter("CJA03", subsidy);
+    const auto served = queue.servir(julia);
+    ASSERT_TRUE(served);
+    EXPECT_NE(*served, refused);
+    EXPECT_EQ(lines_of(*served, "Cantidad, Subsidio, Id_MPago"), "1|1|002");
+}
+
 TEST_F(sale, two_registers_sell_the_last_meal_and_the_last_unit_once)
 {
     const QString registers[] = {open_register, open_another("LC001")};
