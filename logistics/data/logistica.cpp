@@ -80,9 +80,23 @@ bool logistica::movalmacen_insertar(const log_movimientos& tipo)
     return insert("logmovimientos_insertar", tipo);
 }
 
+// Stock is the sum of the notes read by their type's direction: a used type keeps it, or the past would turn.
 bool logistica::movalmacen_modificar(const log_movimientos& tipo)
 {
-    return update("logmovimientos_modificar", tipo);
+    transaction tx;
+    const auto stored = locked_row<log_movimientos>(tipo.Id_Movimiento);
+    if (!stored.Valido)
+        return refuse("No se pudo leer el registro");
+    if (stored.Tipo_Movimiento != tipo.Tipo_Movimiento) {
+        const result_set used = ejecuta_sql(
+            "SELECT 1 FROM log_movalmacen_cab WHERE Id_Movimiento = ? LIMIT 1", tipo.Id_Movimiento);
+        if (!used)
+            return false;
+        if (!used.empty())
+            return refuse("El tipo de movimiento ya tiene movimientos en almacén, no se puede cambiar de "
+                          "ingreso a salida ni de salida a ingreso");
+    }
+    return update("logmovimientos_modificar", tipo) && tx.commit();
 }
 
 result_set logistica::movalmacen_listado() { return query("logmovimientos_listado"); }

@@ -78,10 +78,13 @@ CREATE PROCEDURE log_mover_stock(pIdLocal VARCHAR(5), pIdAlmacen VARCHAR(15), pI
 BEGIN
     DECLARE vLineas, vSinItem INT;
     DECLARE vPrimero, vCorrelativo BIGINT;
+    DECLARE vTipo VARCHAR(1);
 
     CALL prg_exigir(EXISTS (SELECT 1 FROM log_almacenes WHERE Id_Almacen = pIdAlmacen), 'El almacén no existe');
-    CALL prg_exigir((SELECT Tipo_Movimiento = pTipo FROM log_movimientos WHERE Id_Movimiento = pIdMovimiento),
-                    'El movimiento de almacén no corresponde a esta operación');
+    -- Held until the end, so that the type's direction cannot change under a note that is being written.
+    SELECT MIN(Tipo_Movimiento) INTO vTipo FROM log_movimientos WHERE Id_Movimiento = pIdMovimiento
+      LOCK IN SHARE MODE;
+    CALL prg_exigir(vTipo = pTipo, 'El movimiento de almacén no corresponde a esta operación');
     SELECT MAX(p.Numero), SUM(i.Id_Item IS NULL) INTO vLineas, vSinItem
       FROM log_partidas p LEFT JOIN log_items i ON i.Id_Item = p.Id_Item;
     CALL prg_exigir(vLineas > 0, 'El movimiento de almacén no tiene detalle');

@@ -132,6 +132,33 @@ TEST_F(kitchen, warehouses_change_only_on_the_cloud_server_and_movement_types_an
     EXPECT_TRUE(user.current_row().endsWith("|EGRESO|MERMA|1"));
 }
 
+TEST_F(kitchen, a_movement_type_in_use_keeps_its_direction)
+{
+    ASSERT_NE(sql_text("SELECT COUNT(*) FROM log_movalmacen_cab WHERE Id_Movimiento = '001'"), "0");
+    user.run("frm_movalmacen_listado");
+    user.open_row("INGRESO POR COMPRA");
+    user.choose("Tipo", "SALIDA");
+    user.type("Desc. Corta", "COMPRAS");
+    EXPECT_THAT(press_and_read().toStdString(), HasSubstr("ya tiene movimientos en almacén"));
+    EXPECT_EQ(user.shown("Desc. Corta"), "COMPRAS");
+    user.choose("Tipo", "INGRESO");
+    EXPECT_EQ(press_and_read(), "El movimiento en almacen ha sido grabado / actualizado");
+    EXPECT_EQ(
+        sql_text("SELECT CONCAT(Tipo_Movimiento, Desc_Corta) FROM log_movimientos WHERE Id_Movimiento = "
+                 "'001'"),
+        "ICOMPRAS");
+    expect_books_balance();
+
+    user.press("Agregar");
+    user.choose("Tipo", "SALIDA");
+    user.keys("\nmerma\nmerma");
+    press_and_read();
+    user.press("Editar");
+    user.choose("Tipo", "INGRESO");
+    EXPECT_EQ(press_and_read(), "El movimiento en almacen ha sido grabado / actualizado");
+    EXPECT_TRUE(user.current_row().endsWith("|INGRESO|MERMA|1"));
+}
+
 TEST_F(kitchen, a_recipe_is_stored_whole_or_kept_on_screen)
 {
     user.run("frm_panelrecetas");
