@@ -120,7 +120,7 @@ BEGIN
 END;
 
 -- Ties each dish of doc_lineas to its meal's line, in the temporary table cja_platos, and counts its portion.
-CREATE PROCEDURE cja_venta_servir_platos(pIdLocal VARCHAR(5))
+CREATE PROCEDURE cja_venta_servir_platos(pIdLocal VARCHAR(5), pIdDia VARCHAR(8))
 BEGIN
     DECLARE vSinLinea, vSinHabilitar INT;
 
@@ -131,20 +131,26 @@ BEGIN
            (SELECT MIN(l.Numero) FROM cja_lineas l WHERE l.Comida AND l.Id_Item = doc_campo(d.Registro, 3))
       FROM doc_lineas d WHERE d.Tipo = 'DS';
 
+    -- A dish is served with the meal of its own service, on the day it was enabled for.
     SELECT SUM(p.Linea IS NULL), SUM(d.Id_Registro IS NULL) INTO vSinLinea, vSinHabilitar
       FROM cja_platos p
+      LEFT JOIN cja_lineas l ON l.Numero = p.Linea
+      LEFT JOIN log_item_servicio v ON v.Id_Item = l.Id_Item
+      LEFT JOIN prd_programacion_menu m ON m.Id_Programacion = p.Id_Programacion AND m.Id_Servicio = v.Id_Servicio
       LEFT JOIN prd_despacho_produccion d
-             ON d.Id_Programacion = p.Id_Programacion AND d.Id_Local = pIdLocal AND d.Habilitado = 1;
+             ON d.Id_Programacion = m.Id_Programacion AND d.Id_Local = pIdLocal AND d.Id_Dia = pIdDia
+            AND d.Habilitado = 1;
     CALL prg_exigir(vSinLinea = 0, 'Un plato no pertenece a ningún servicio de la venta');
-    CALL prg_exigir(vSinHabilitar = 0, 'Un plato no está habilitado en este local');
+    CALL prg_exigir(vSinHabilitar = 0, 'Un plato no está habilitado hoy en este local para su servicio');
     CALL cja_contar_porciones(1);
 END;
 
--- Counts the dishes of cja_platos as served (pSigno 1) or given back (-1), locking them in order of id.
+-- Counts the dishes of cja_platos as served (pSigno 1) or given back (-1), locking them in order of id. Only
+-- the portions that were produced are served: two registers cannot both sell the last one.
 CREATE PROCEDURE cja_contar_porciones(pSigno INT)
 BEGIN
     DECLARE vIdProgramacion VARCHAR(15);
-    DECLARE vPorciones INT;
+    DECLARE vPorciones, vQuedan INT;
     DECLARE cPlatos CURSOR FOR
         SELECT Id_Programacion, COUNT(*) FROM cja_platos GROUP BY Id_Programacion ORDER BY Id_Programacion;
     DECLARE EXIT HANDLER FOR NOT FOUND CLOSE cPlatos;
@@ -152,6 +158,11 @@ BEGIN
     OPEN cPlatos;
     LOOP
         FETCH cPlatos INTO vIdProgramacion, vPorciones;
+        IF pSigno > 0 THEN
+            SELECT MIN(Cantd_Obtenida - Cantd_Despachada) INTO vQuedan FROM prd_despacho_produccion
+             WHERE Id_Programacion = vIdProgramacion FOR UPDATE;
+            CALL prg_exigir(vQuedan >= vPorciones, 'Un plato ya no tiene porciones disponibles');
+        END IF;
         UPDATE prd_despacho_produccion SET Cantd_Despachada = Cantd_Despachada + pSigno * vPorciones
          WHERE Id_Programacion = vIdProgramacion;
     END LOOP;
@@ -211,7 +222,7 @@ BEGIN
     SELECT COUNT(*), SUM(SubTotal), SUM(Total), MAX(NOT Comida), EXISTS (SELECT 1 FROM doc_lineas WHERE Tipo = 'DS')
       INTO vLineas, vSubTotal, vTotal, vConStock, vConPlatos FROM cja_lineas;
     IF vConPlatos THEN
-        CALL cja_venta_servir_platos(vIdLocal);
+        CALL cja_venta_servir_platos(vIdLocal, vIdDia);
     END IF;
     IF vConStock THEN
         CALL cja_venta_descargar_stock(vIdCaja, vFecha);

@@ -255,6 +255,40 @@ TEST_F(sale, an_annulment_gives_back_stock_portions_and_the_allowance)
     expect_books_balance();
 }
 
+TEST_F(sale, a_dish_is_served_with_its_own_meal_on_its_day_while_portions_remain)
+{
+    log_in("US003", "LC002");
+    const QString id_caja = open_another("LC002");
+    const auto refusal = [&] {
+        return sale_of("2001", {lunch}, id_caja).registrar() ? QString("vendido") : message();
+    };
+    const QString left = "SELECT Cantd_Obtenida - Cantd_Despachada FROM prd_despacho_produccion "
+                         "WHERE Id_Programacion = ?";
+    const struct {
+        const char *change, *undo, *reason;
+    } cases[] = {
+        {"UPDATE prd_despacho_produccion SET Cantd_Obtenida = Cantd_Despachada WHERE Id_Programacion = ?",
+         "UPDATE prd_despacho_produccion SET Cantd_Obtenida = Cantd_Despachada + 1 WHERE Id_Programacion = ?",
+         "ya no tiene porciones"},
+        {"UPDATE prd_despacho_produccion SET Id_Dia = DATE_FORMAT(CURDATE() - INTERVAL 1 DAY, '%Y%m%d') "
+         "WHERE Id_Programacion = ?",
+         "UPDATE prd_despacho_produccion SET Id_Dia = DATE_FORMAT(CURDATE(), '%Y%m%d') WHERE Id_Programacion "
+         "= ?",
+         "no está habilitado hoy"},
+        {"UPDATE prd_programacion_menu SET Id_Servicio = 'LC0000000000001' WHERE Id_Programacion = ?",
+         "UPDATE prd_programacion_menu SET Id_Servicio = 'LC0000000000002' WHERE Id_Programacion = ?",
+         "no está habilitado hoy"},
+    };
+    for (const auto& [change, undo, reason] : cases) {
+        sql(change, {starter});
+        EXPECT_THAT(refusal().toStdString(), HasSubstr(reason)) << change;
+        sql(undo, {starter});
+    }
+    ASSERT_EQ(sql_text(left, {starter}), "1");
+    EXPECT_EQ(refusal(), "vendido");
+    EXPECT_EQ(sql_text(left, {starter}), "0");
+}
+
 TEST_F(sale, the_quick_registration_subsidises_any_meal_and_retries_the_same_sale)
 {
     consumo_rapido queue(open_register, itmvta(lunch));
