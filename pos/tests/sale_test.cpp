@@ -272,8 +272,8 @@ TEST_F(sale, a_dish_is_served_with_its_own_meal_on_its_day_while_portions_remain
          "ya no tiene porciones"},
         {"UPDATE prd_despacho_produccion SET Id_Dia = DATE_FORMAT(CURDATE() - INTERVAL 1 DAY, '%Y%m%d') "
          "WHERE Id_Programacion = ?",
-         "UPDATE prd_despacho_produccion SET Id_Dia = DATE_FORMAT(CURDATE(), '%Y%m%d') WHERE Id_Programacion "
-         "= ?",
+         "UPDATE prd_despacho_produccion SET Id_Dia = DATE_FORMAT(CURDATE(), '%Y%m%d') "
+         "WHERE Id_Programacion = ?",
          "no está habilitado hoy"},
         {"UPDATE prd_programacion_menu SET Id_Servicio = 'LC0000000000001' WHERE Id_Programacion = ?",
          "UPDATE prd_programacion_menu SET Id_Servicio = 'LC0000000000002' WHERE Id_Programacion = ?",
