@@ -51,10 +51,17 @@ BEGIN
       JOIN cld_fichas_cabecera f ON f.Id_Ficha = e.Id_Ficha
        SET p.Banda = 1 + (p.Prc_Obtenido > f.Porc_NoAceptable) + (p.Prc_Obtenido > f.Porc_Regular);
 
-    -- A closed result is the stored one. Its maximum is not stored, and follows from the other two figures.
+    -- A closed result is the stored one. Its maximum is not stored: it is the sheet's present one while that still
+    -- gives the stored percentage, since the percentage, rounded, gives no exact maximum back once the sheet is
+    -- large; otherwise it follows from the other two figures.
     UPDATE cld_puntajes p JOIN cld_evaluacion_cab e ON e.Id_Evaluacion = p.Id_Evaluacion
+      LEFT JOIN (SELECT s.Id_Ficha, SUM(cld_maximo(c.Evalua, c.Valor_Cumple, c.Valor_NoCumple)) AS Maximo
+                   FROM cld_fichas_secciones s JOIN cld_fichas_criterios c ON c.Id_Seccion = s.Id_Seccion
+                  WHERE cld_en_juego(c.Id_Criterio)
+                  GROUP BY s.Id_Ficha) f ON f.Id_Ficha = e.Id_Ficha
        SET p.Prc_Registro = 100, p.Ptos_Obtenidos = e.Punt_Obtenido, p.Prc_Obtenido = e.Porc_Obtenido,
-           p.Pto_Maximos = IFNULL(ROUND(e.Punt_Obtenido * 100 / NULLIF(e.Porc_Obtenido, 0)), p.Pto_Maximos),
+           p.Pto_Maximos = IF(ROUND(e.Punt_Obtenido * 100.00 / NULLIF(f.Maximo, 0), 2) = e.Porc_Obtenido, f.Maximo,
+                              IFNULL(ROUND(e.Punt_Obtenido * 100 / NULLIF(e.Porc_Obtenido, 0)), p.Pto_Maximos)),
            p.Banda = e.Estado - 1
      WHERE e.Estado <> 1;
 END;

@@ -101,6 +101,24 @@ TEST_F(scoring, closing_needs_every_answer_and_freezes_the_result)
     EXPECT_EQ(calidad::informe_evaluacion(unfinished).size(), 8);
 }
 
+TEST_F(scoring, a_closed_evaluation_prints_the_maximum_of_a_large_sheet)
+{
+    // 2 of 173 points is 1.16 %, which gives back a maximum of 172.
+    sql("INSERT INTO cld_fichas_criterios (Id_Criterio, Id_Seccion, Tipo_Opcion, Valor_Cumple, "
+        "Valor_NoCumple, "
+        "Descripcion, Evalua, Estado) SELECT CONCAT('001', LPAD(seq, 2, '0')), '00001', 'O', 9, 0, 'OTRO', "
+        "1, 1 "
+        "FROM seq_1_to_17");
+    complete();
+    for (const int criterion : {1, 2, 3, 4, 5, 7, 8})
+        ASSERT_TRUE(answer(criterion, criterion == 1 ? "2" : "0"));
+    for (int criterion = 101; criterion <= 117; ++criterion)
+        ASSERT_TRUE(answer(criterion, "0"));
+    EXPECT_EQ(score(), "100.00|2|173|1.16|NO ACEPTABLE");
+    ASSERT_TRUE(calidad::cerrar_evaluacion(unfinished));
+    EXPECT_EQ(score(), "100.00|2|173|1.16|NO ACEPTABLE");
+}
+
 TEST_F(scoring, stations_answering_one_criterion_leave_one_answer)
 {
     EXPECT_EQ(race(4, [](int station) { return answer(6, "", QString::number(station)); }), 4);
