@@ -68,8 +68,12 @@ QStringList shared_strings(const QByteArray& xml)
 QString encoded(QString text)
 {
     static const QRegularExpression unfit(R"([\x00-\x08\x0B-\x1F\x{FFFE}\x{FFFF}]|_(?=x[0-9A-Fa-f]{4}_))");
-    for (qsizetype at = 0; (at = text.indexOf(unfit, at)) >= 0; ++at)
-        text.replace(at, 1, QString::asprintf("_x%04X_", text.at(at).unicode()));
+    // The search goes on after the code, whose own "_x..._" must not be escaped again.
+    for (qsizetype at = 0; (at = text.indexOf(unfit, at)) >= 0;) {
+        const QString code = QString::asprintf("_x%04X_", text.at(at).unicode());
+        text.replace(at, 1, code);
+        at += code.size();
+    }
     return text;
 }
 

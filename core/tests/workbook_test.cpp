@@ -81,6 +81,21 @@ TEST_F(workbooks, cells_are_read_with_their_types_however_they_were_stored)
                 ElementsAre(4500, "DE LA", "SOL", "LUNA"));
 }
 
+TEST_F(workbooks, a_text_that_looks_like_an_escape_code_comes_back_as_it_was)
+{
+    const QStringList texts = {"_x0041_",    "COD_x00A0_x0041_B", "_x005F_x0041_",
+                               "\x01x0041_", "_\x02_x12_",        "a_xZZZZ_"};
+    workbook book = workbook::open(path).value();
+    for (int row = 0; row < texts.size(); ++row)
+        book.set({5 + row, 3}, texts[row]);
+    ASSERT_TRUE(book.save());
+
+    EXPECT_EQ(workbook_fact(path, "sheet['C5'].value, sheet['C10'].value"), "_x005F_x0041_ a_xZZZZ_");
+    const workbook read = workbook::open(path).value();
+    for (int row = 0; row < texts.size(); ++row)
+        EXPECT_EQ(read.cell({5 + row, 3}).text(), texts[row]) << row;
+}
+
 TEST_F(workbooks, a_damaged_foreign_or_swollen_file_gets_a_message)
 {
     const QString cut = temporary_path("xlsx");
