@@ -107,6 +107,12 @@ TEST_F(workbooks, a_damaged_foreign_or_swollen_file_gets_a_message)
         {with_part(sheet_part, "<worksheet><sheetData><row r='2000000'/></sheetData></worksheet>"), "dañado"},
         {with_part("xl/styles.xml", "<!DOCTYPE s [<!ENTITY a 'b'>]><s/>"), "dañado"},
         {with_part("relleno", QByteArray(110'000'000, ' ')), "demasiado grande"},
+        {with_part(
+             sheet_part,
+             "<worksheet><sheetData>" +
+                 QByteArray("<row>" + QByteArray(16'000, 'c').replace("c", "<c/>") + "</row>").repeated(200) +
+                 "</sheetData></worksheet>"),
+         "demasiado grande"},
     };
     for (const auto& [file, told] : cases) {
         EXPECT_FALSE(workbook::open(file));

@@ -15,6 +15,10 @@ const QStringList section_order = {
 
 const QByteArray no_cells = "<sheetData/>";
 
+/// A cell held takes some two hundred bytes, so a few megabytes of empty cells, which pack into a small
+/// file, would take all the memory. Room for 200,000 rows of fifteen cells.
+constexpr qsizetype max_cells = 3'000'000;
+
 /// Takes the cells out of the sheet's XML.
 QByteArray take_cells(QByteArray& xml)
 {
@@ -97,13 +101,14 @@ worksheet::worksheet(const QByteArray& xml)
     frame_ = parse(frame);
     // The stated size would be wrong after any change, and it is optional.
     frame_.documentElement().removeChild(child(frame_.documentElement(), "dimension"));
+    qsizetype room = max_cells;
     for (int number = 0; in.next_child();) {
         number = cell_ref(in.attribute("r").isEmpty() ? number + 1 : in.attribute("r").toInt(), 1).row;
-        read_row(in, number);
+        read_row(in, number, room);
     }
 }
 
-void worksheet::read_row(stream& in, int number)
+void worksheet::read_row(stream& in, int number, qsizetype& room)
 {
     row& read = rows_[number];
     read.attributes = in.attributes();
@@ -111,6 +116,8 @@ void worksheet::read_row(stream& in, int number)
         return attribute.qualifiedName() == u"r" || attribute.qualifiedName() == u"spans";
     });
     for (int column = 0; in.next_child();) {
+        if (--room < 0)
+            throw too_large();
         const QString name = in.attribute("r");
         column = (name.isEmpty() ? cell_ref(number, column + 1) : cell_ref(name)).column;
         read.cells[column] = read_cell(in);

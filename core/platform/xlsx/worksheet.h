@@ -41,7 +41,8 @@ private:
         std::map<int, stored_cell> cells;
     };
 
-    void read_row(stream& in, int number);
+    /// Throws when the sheet holds more cells than there is `room` for.
+    void read_row(stream& in, int number, qsizetype& room);
     void write_rows(QXmlStreamWriter& out) const;
     QDomElement section(const QString& name);
     QDomElement column_entry(int column) const;
