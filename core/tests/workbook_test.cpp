@@ -10,11 +10,14 @@ using namespace testing;
 
 class workbooks : public folder_test {
 protected:
-    /// The template with one of its parts replaced.
-    QString with_part(const QString& name, const QByteArray& bytes)
+    /// The template with one of its parts replaced, or added.
+    QString with_part(const QString& name, const QByteArray& bytes) { return with_parts({{name, bytes}}); }
+
+    /// Or several.
+    QString with_parts(const xlsx::package& changes)
     {
         xlsx::package parts = xlsx::read_package(path);
-        parts[name] = bytes;
+        parts.insert(changes);
         const QString changed = temporary_path("xlsx");
         EXPECT_TRUE(xlsx::write_package(changed, parts));
         return changed;
@@ -112,6 +115,11 @@ TEST_F(workbooks, a_damaged_foreign_or_swollen_file_gets_a_message)
              "<worksheet><sheetData>" +
                  QByteArray("<row>" + QByteArray(16'000, 'c').replace("c", "<c/>") + "</row>").repeated(200) +
                  "</sheetData></worksheet>"),
+         "demasiado grande"},
+        {with_parts({{"xl/_rels/workbook.xml.rels", R"(<Relationships>
+             <Relationship Id="rId1" Type="x/worksheet" Target="worksheets/sheet1.xml"/>
+             <Relationship Id="rId2" Type="x/sharedStrings" Target="textos.xml"/></Relationships>)"},
+                     {"xl/textos.xml", "<sst>" + QByteArray("<si/>").repeated(3'100'000) + "</sst>"}}),
          "demasiado grande"},
     };
     for (const auto& [file, told] : cases) {
