@@ -71,6 +71,23 @@ TEST_F(fingerprints, an_enrolment_borrows_the_reader_from_a_waiting_register)
     EXPECT_THAT(answers, ElementsAre("H1"));
 }
 
+TEST_F(fingerprints, an_enrolment_left_midway_gives_the_reader_back_to_the_register)
+{
+    reader.enrol("H1", 1);
+    QStringList answers;
+    bio.identificar([&](const std::optional<QString>& id) { answers += id.value_or("nobody"); });
+    {
+        biometria enrolment;
+        enrolment.capturar(biometria::purpose::enrolment);
+        reader.touch(2, 2);
+        EXPECT_EQ(enrolment.FeaturesNecesarias, test_reader::samples_to_enrol - 2);
+    }
+    reader.touch(1);
+
+    EXPECT_THAT(answers, ElementsAre("H1"));
+    EXPECT_EQ(sql("SELECT Id_Comensal FROM com_huellas").size(), 1);
+}
+
 TEST_F(database_test, without_a_reader_an_identification_just_waits)
 {
     biometria bio;
