@@ -39,7 +39,7 @@ BEGIN
            IFNULL(SUM(cld_maximo(c.Evalua, c.Valor_Cumple, c.Valor_NoCumple)), 0),
            IFNULL(SUM(cld_puntos(r.Valor_Obtenido, cld_maximo(c.Evalua, c.Valor_Cumple, c.Valor_NoCumple))), 0)
       FROM cld_evaluacion_cab e
-      LEFT JOIN cld_fichas_secciones s ON s.Id_Ficha = e.Id_Ficha AND (e.Estado = 1 OR e.Porc_Obtenido = 0)
+      LEFT JOIN cld_fichas_secciones s ON s.Id_Ficha = e.Id_Ficha
       LEFT JOIN cld_fichas_criterios c ON c.Id_Seccion = s.Id_Seccion AND cld_en_juego(c.Id_Criterio)
       LEFT JOIN cld_evaluacion_det r ON r.Id_Evaluacion = e.Id_Evaluacion AND r.Id_Criterio = c.Id_Criterio
      WHERE pIdEvaluacion IS NULL OR e.Id_Evaluacion = pIdEvaluacion
@@ -55,12 +55,9 @@ BEGIN
     -- gives the stored percentage, since the percentage, rounded, gives no exact maximum back once the sheet is
     -- large; otherwise it follows from the other two figures.
     UPDATE cld_puntajes p JOIN cld_evaluacion_cab e ON e.Id_Evaluacion = p.Id_Evaluacion
-      LEFT JOIN (SELECT s.Id_Ficha, SUM(cld_maximo(c.Evalua, c.Valor_Cumple, c.Valor_NoCumple)) AS Maximo
-                   FROM cld_fichas_secciones s JOIN cld_fichas_criterios c ON c.Id_Seccion = s.Id_Seccion
-                  WHERE cld_en_juego(c.Id_Criterio)
-                  GROUP BY s.Id_Ficha) f ON f.Id_Ficha = e.Id_Ficha
        SET p.Prc_Registro = 100, p.Ptos_Obtenidos = e.Punt_Obtenido, p.Prc_Obtenido = e.Porc_Obtenido,
-           p.Pto_Maximos = IF(ROUND(e.Punt_Obtenido * 100.00 / NULLIF(f.Maximo, 0), 2) = e.Porc_Obtenido, f.Maximo,
+           p.Pto_Maximos = IF(ROUND(e.Punt_Obtenido * 100.00 / NULLIF(p.Pto_Maximos, 0), 2) = e.Porc_Obtenido,
+                              p.Pto_Maximos,
                               IFNULL(ROUND(e.Punt_Obtenido * 100 / NULLIF(e.Porc_Obtenido, 0)), p.Pto_Maximos)),
            p.Banda = e.Estado - 1
      WHERE e.Estado <> 1;
