@@ -19,8 +19,6 @@ using namespace xlsx;
 
 constexpr int max_cell_text = 32'767;
 constexpr double max_day_number = 3'000'000;
-/// As many as a sheet may hold cells: an empty one is a few bytes in the file and more in memory.
-constexpr qsizetype max_strings = 3'000'000;
 
 std::nullopt_t tell(const QString& text)
 {
@@ -61,7 +59,7 @@ QStringList shared_strings(const QByteArray& xml)
     QStringList strings;
     if (!xml.isEmpty())
         for (stream in(xml); in.next_child();) {
-            if (strings.size() == max_strings)
+            if (strings.size() == max_cells)
                 throw too_large();
             strings += in.read_string();
         }

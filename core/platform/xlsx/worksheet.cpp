@@ -15,10 +15,6 @@ const QStringList section_order = {
 
 const QByteArray no_cells = "<sheetData/>";
 
-/// A cell held takes some two hundred bytes, so a few megabytes of empty cells, which pack into a small
-/// file, would take all the memory. Room for 200,000 rows of fifteen cells.
-constexpr qsizetype max_cells = 3'000'000;
-
 /// Takes the cells out of the sheet's XML.
 QByteArray take_cells(QByteArray& xml)
 {

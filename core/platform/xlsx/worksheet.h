@@ -9,6 +9,11 @@ class QXmlStreamWriter;
 
 namespace morvel::xlsx {
 
+/// A cell held takes some two hundred bytes, so a few megabytes of empty cells, which pack into a small
+/// file, would take all the memory. Room for 200,000 rows of fifteen cells; a workbook's shared strings are
+/// bounded alike.
+constexpr qsizetype max_cells = 3'000'000;
+
 /// A cell as the file has it.
 struct stored_cell {
     /// "s" a shared string's place, "inlineStr", "str" a formula's text, "b", "e", "d"; empty for a number.
