@@ -19,17 +19,19 @@ struct tax {
 
 constexpr tax igv{"1000", "IGV", "VAT", "S", "10"};
 
-/// The subtotals of a document, with the header's columns of their base and of their amount.
+/// The subtotals of a document, with the header's columns of their base, of their amount, and of the figure
+/// that must be above 0 for the subtotal to be written.
 constexpr struct {
     tax kind;
-    const char *base, *amount;
+    const char *base, *amount, *present_when;
 } subtotals[] = {
-    {igv, "Total_Gravado", "Total_IGV"},
-    {{"2000", "ISC", "EXC"}, "Total_Gravado", "Total_ISC"},
-    {{"7152", "ICBPER", "OTH"}, nullptr, "Total_ICBPER"},
-    {{"9997", "EXO", "VAT", "E", "20"}, "Total_Exonerado", nullptr},
-    {{"9998", "INA", "FRE", "O", "30"}, "Total_Inafecto", nullptr},
-    {{"9996", "GRA", "FRE", "Z", "21"}, "Total_Gratuito", nullptr},
+    // SUNAT wants the IGV subtotal wherever a line has a taxed base, even when its tax rounds to 0.00.
+    {igv, "Total_Gravado", "Total_IGV", "Total_Gravado"},
+    {{"2000", "ISC", "EXC"}, "Total_Gravado", "Total_ISC", "Total_ISC"},
+    {{"7152", "ICBPER", "OTH"}, nullptr, "Total_ICBPER", "Total_ICBPER"},
+    {{"9997", "EXO", "VAT", "E", "20"}, "Total_Exonerado", nullptr, "Total_Exonerado"},
+    {{"9998", "INA", "FRE", "O", "30"}, "Total_Inafecto", nullptr, "Total_Inafecto"},
+    {{"9996", "GRA", "FRE", "Z", "21"}, "Total_Gratuito", nullptr, "Total_Gratuito"},
 };
 
 attributes identity_scheme(const QString& type)
@@ -116,7 +118,7 @@ public:
             amount("cbc:TaxAmount", header_.number("Total_IGV") + header_.number("Total_ISC") +
                                         header_.number("Total_ICBPER"));
             for (const auto& each : subtotals) {
-                if (header_.number(each.amount ? each.amount : each.base) <= 0)
+                if (header_.number(each.present_when) <= 0)
                     continue;
                 group("cac:TaxSubtotal", [&] {
                     if (each.base)
