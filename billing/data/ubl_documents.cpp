@@ -34,6 +34,9 @@ constexpr struct {
     {{"9996", "GRA", "FRE", "Z", "21"}, "Total_Gratuito", nullptr, "Total_Gratuito"},
 };
 
+/// The signature's id, which the signer gives its own signature too.
+const QString signature_id = "IDSignQW";
+
 attributes identity_scheme(const QString& type)
 {
     return {{"schemeID", type},
@@ -43,6 +46,19 @@ attributes identity_scheme(const QString& type)
 }
 
 void write_igv_rate(ubl_writer& xml) { xml.element("cbc:Percent", oSet.number("CTB01").text(2)); }
+
+/// Who signs: the issuer, and where the signature is.
+void write_signature(ubl_writer& xml)
+{
+    xml.group("cac:Signature", [&] {
+        xml.element("cbc:ID", signature_id);
+        xml.group("cac:SignatoryParty", [&] {
+            xml.element("cac:PartyIdentification/cbc:ID", oSet.text("PRG07"));
+            xml.words("cac:PartyName/cbc:Name", oSet.text("PRG08"));
+        });
+        xml.element("cac:DigitalSignatureAttachment/cac:ExternalReference/cbc:URI", '#' + signature_id);
+    });
+}
 
 void write_tax_scheme(ubl_writer& xml, const tax& kind)
 {
@@ -88,8 +104,10 @@ public:
         element("cbc:LineCountNumeric", lines_.size());
     }
 
+    /// With the signature, which both schemas put right before the issuer.
     void issuer(const QString& ubigeo)
     {
+        write_signature(*this);
         group("cac:AccountingSupplierParty/cac:Party", [&] {
             element("cac:PartyIdentification/cbc:ID", oSet.text("PRG07"), identity_scheme("6"));
             words("cac:PartyName/cbc:Name", oSet.text("PRG08"));
@@ -349,14 +367,7 @@ QString daily_summary_xml(const record& cabecera, const result_set& detalle)
     xml.element("cbc:ID", summary_code(cabecera));
     xml.element("cbc:ReferenceDate", cabecera.date("Fec_Documento"));
     xml.element("cbc:IssueDate", cabecera.date("Fec_Documento"));
-    xml.group("cac:Signature", [&] {
-        xml.element("cbc:ID", "IDSignQW");
-        xml.group("cac:SignatoryParty", [&] {
-            xml.element("cac:PartyIdentification/cbc:ID", oSet.text("PRG07"));
-            xml.words("cac:PartyName/cbc:Name", oSet.text("PRG08"));
-        });
-        xml.element("cac:DigitalSignatureAttachment/cac:ExternalReference/cbc:URI", "#IDSignQW");
-    });
+    write_signature(xml);
     xml.group("cac:AccountingSupplierParty", [&] {
         xml.element("cbc:CustomerAssignedAccountID", oSet.text("PRG07"));
         xml.element("cbc:AdditionalAccountID", "6");
