@@ -263,6 +263,11 @@ void write_summary_line(ubl_writer& xml, const record& line)
     });
     xml.element("cac:Status/cbc:ConditionCode", line["Cod_Anula"]);
     xml.amount("sac:TotalAmount", line.number("Importe_Total"));
+    // Without the taxed value, SUNAT finds that the total is not the values plus the taxes.
+    xml.group("sac:BillingPayment", [&] {
+        xml.amount("cbc:PaidAmount", line.number("Total_Gravado"));
+        xml.element("cbc:InstructionID", "01");
+    });
     xml.group("cac:TaxTotal", [&] {
         const decimal tax_amount = line.number("Total_igv");
         xml.amount("cbc:TaxAmount", tax_amount);

@@ -229,7 +229,7 @@ END;
 CREATE PROCEDURE ctb_obtener__resumen_diario_detalle(pIdResumen VARCHAR(240))
 BEGIN
     SELECT d.NumLin, t.Cod_Sunat AS CoddtSunat, c.Serie, c.NumComprob, i.Cod_Sunat AS Cod_DocIdentidad,
-           c.NumDocumento, d.Cod_Anula, c.Importe_Total, c.Total_IGV AS Total_igv
+           c.NumDocumento, d.Cod_Anula, c.Importe_Total, c.Total_IGV AS Total_igv, c.Total_Gravado
       FROM ctb_resumendiario_det d
       JOIN ctb_docemitidos_cab c ON c.Id_Documento = d.Id_Documento
       JOIN ctb_doctributario t ON t.Id_DocTrib = c.Id_DocTrib
