@@ -166,8 +166,12 @@ public:
         element(quantity_element, line.number("Cantidad").text(2),
                 {{"unitCode", line.text("CodSunat_UndMedida")}});
         amount("cbc:LineExtensionAmount", net_value_of(line));
+        // SUNAT takes this price with taxes for what the line charges a unit, which a discount lowers.
         group("cac:PricingReference/cac:AlternativeConditionPrice", [&] {
-            amount("cbc:PriceAmount", line.number("Precio_Unitario"));
+            amount("cbc:PriceAmount",
+                   discount_of(line) > 0
+                       ? (net_value_of(line) + line.number("Importe_Igv")) / line.number("Cantidad")
+                       : line.number("Precio_Unitario"));
             element("cbc:PriceTypeCode", "01");
         });
     }
@@ -203,7 +207,18 @@ public:
             words("cbc:Description", line.text("Descripcion"));
             element("cac:SellersItemIdentification/cbc:ID", line["Id_Item"]);
         });
-        amount("cac:Price/cbc:PriceAmount", line.number("Val_Unitario"));
+    }
+
+    /// The unit value without taxes, before the line's discount.
+    void line_price(const record& line) { amount("cac:Price/cbc:PriceAmount", line.number("Val_Unitario")); }
+
+    /// The same after the discount, for a credit note, whose validation takes no line allowance into account.
+    void line_net_price(const record& line)
+    {
+        if (discount_of(line) > 0)
+            unit_price("cac:Price/cbc:PriceAmount", net_value_of(line), line.number("Cantidad"));
+        else
+            line_price(line);
     }
 
 private:
@@ -328,6 +343,7 @@ QString invoice_xml(const record& cabecera, const result_set& detalle, const QSt
             xml.line_discount(line);
             xml.line_tax(line);
             xml.line_item(line);
+            xml.line_price(line);
         });
     return xml.finish();
 }
@@ -355,10 +371,9 @@ QString credit_note_xml(const record& cabecera, const result_set& detalle, const
     for (const record& line : detalle)
         xml.group("cac:CreditNoteLine", [&] {
             xml.line_values(line, "cbc:CreditedQuantity");
-            // Unlike an invoice's, this schema puts the tax before the discount.
             xml.line_tax(line);
-            xml.line_discount(line);
             xml.line_item(line);
+            xml.line_net_price(line);
         });
     return xml.finish();
 }

@@ -71,6 +71,12 @@ void ubl_writer::amount(const QString& path, decimal amount)
     element(path, amount.text(2), {{"currencyID", currency_}});
 }
 
+void ubl_writer::unit_price(const QString& path, decimal line_amount, decimal quantity)
+{
+    const decimal price = (line_amount / quantity).rounded(10).normalized();
+    element(path, price.text(std::max(price.scale(), 2)), {{"currencyID", currency_}});
+}
+
 QString ubl_writer::finish()
 {
     xml_.writeEndDocument();

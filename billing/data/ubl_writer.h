@@ -24,6 +24,9 @@ public:
     /// A name, address or description, as CDATA.
     void words(const QString& path, const QString& text);
     void amount(const QString& path, decimal amount);
+    /// The price of one unit of a line's amount, with the decimals (ten at most, as SUNAT takes) that give
+    /// that amount back when multiplied by the quantity.
+    void unit_price(const QString& path, decimal line_amount, decimal quantity);
 
     QString finish();
 
