@@ -43,6 +43,10 @@ void frm_add_item_comprobante::state_checks()
     precio_.required("Ingrese Precio Unitario");
     descuento_.check([this] { return linea_.Importe_Total != 0 || linea_.Descuento != 0; },
                      "No se puede agreagr un item con 0.00 de monto total");
+    // SUNAT refuses a taxed line whose base is 0.00.
+    descuento_.check([this] { return linea_.Descuento <= 0 || linea_.Base_IGV > 0; },
+                     "El descuento deja el item sin base imponible: ingrese un descuento menor que el "
+                     "Valor Venta");
 }
 
 part frm_add_item_comprobante::importes()

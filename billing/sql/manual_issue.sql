@@ -37,7 +37,7 @@ END;
 -- Fills ctb_lineas from doc_lineas, and refuses lines or a header that do not add up.
 CREATE PROCEDURE ctb_documento_leer_lineas(pCabecera VARCHAR(4000))
 BEGIN
-    DECLARE vLineas, vNumeros, vDesconocidas, vDescuadradas, vCuadra INT;
+    DECLARE vLineas, vNumeros, vDesconocidas, vDescuadradas, vSinBase, vCuadra INT;
 
     CALL ctb_preparar_lineas();
     INSERT INTO ctb_lineas (NumLinea, Id_Item, Anota_descrip, Cantidad, Val_Unitario, Precio_Unitario, Descuento,
@@ -58,17 +58,20 @@ BEGIN
                OR l.Base_IGV <> GREATEST(l.Valor_Venta - l.Descuento, 0)
                OR l.Importe_IGV <> ROUND(l.Base_IGV * l.Porcentaje_IGV / 100, 2)
                OR l.Importe_Total <> l.Base_IGV + l.Importe_IGV + l.Importe_ISC + l.Importe_ICBPER),
+           SUM(l.Base_IGV <= 0),
            (SUM(l.Valor_Venta), SUM(l.Descuento), 0, 0, 0, SUM(l.Base_IGV), SUM(l.Importe_IGV), SUM(l.Importe_ISC),
             SUM(l.Importe_ICBPER), SUM(l.Importe_Total))
            = (doc_campo(pCabecera, 13), doc_campo(pCabecera, 14), doc_campo(pCabecera, 15), doc_campo(pCabecera, 16),
               doc_campo(pCabecera, 17), doc_campo(pCabecera, 18), doc_campo(pCabecera, 19), doc_campo(pCabecera, 20),
               doc_campo(pCabecera, 21), doc_campo(pCabecera, 22))
-      INTO vLineas, vNumeros, vDesconocidas, vDescuadradas, vCuadra
+      INTO vLineas, vNumeros, vDesconocidas, vDescuadradas, vSinBase, vCuadra
       FROM ctb_lineas l LEFT JOIN log_items i ON i.Id_Item = l.Id_Item;
     CALL prg_exigir(vLineas > 0, 'El comprobante no tiene items');
     CALL prg_exigir(vNumeros = vLineas, 'Los números de línea deben ser distintos, del 1 al 99');
     CALL prg_exigir(vDesconocidas = 0, 'Un item o su tipo de afectación no está registrado');
     CALL prg_exigir(vDescuadradas = 0, 'Los importes de una línea no son válidos');
+    -- SUNAT refuses a taxed line whose base is 0.00.
+    CALL prg_exigir(vSinBase = 0, 'Una línea no tiene base imponible: su descuento debe ser menor que su valor venta');
     CALL prg_exigir(vCuadra, 'Los totales del comprobante no coinciden con sus líneas');
 END;
 

@@ -52,7 +52,7 @@ protected:
     static documento_manual awkward_invoice()
     {
         auto invoice =
-            invoice_of({line_of(lunch, 3, 10, 1), line_of(soda, 1, 5.90_d), line_of(water, 1, 2, 50)});
+            invoice_of({line_of(lunch, 3, 10, 1), line_of(soda, 1, 5.90_d), line_of(water, 1, 2, 1.68_d)});
         invoice.comprador.RazSocial = "PEÑA & <HIJOS> ]]> \"€\"\x01|\r\nD";
         invoice.Id_Cond_Pago = "003";
         invoice.FecVenc = today().addDays(30);
@@ -96,20 +96,20 @@ TEST_F(electronic, a_discounted_credit_invoice_adds_up_and_its_note_repeats_it)
     const QString due = fecha_a_texto_sql(today().addDays(30));
     EXPECT_TRUE(xml.startsWith(R"(<?xml version="1.0" encoding="UTF-8"?>)"));
     EXPECT_EQ(at(xml, "AccountingCustomerParty//RegistrationName"), "PEÑA & <HIJOS> ]]> \"€\"    D");
-    EXPECT_EQ(at(xml, "Note"), "TREINTA Y CUATRO CON 70/100 SOLES");
+    EXPECT_EQ(at(xml, "Note"), "TREINTA Y CUATRO CON 71/100 SOLES");
     EXPECT_EQ(at(xml, "DueDate"), due);
-    EXPECT_EQ(at(xml, "PaymentTerms/*"), "FormaPago|Credito|34.70|FormaPago|Cuota001|34.70|" + due);
+    EXPECT_EQ(at(xml, "PaymentTerms/*"), "FormaPago|Credito|34.71|FormaPago|Cuota001|34.71|" + due);
     EXPECT_EQ(at(xml, "InvoiceLine/AllowanceCharge/*"),
-              "false|00|0.03935|1.00|25.41|false|00|1.00000|1.69|1.69");
+              "false|00|0.03935|1.00|25.41|false|00|0.99408|1.68|1.69");
 
     const QString note = sent(credit_note(id).id("Id_Documento"), factelect::fe_nota);
     EXPECT_EQ(at(note, "DiscrepancyResponse/*"), "F001-" + stored(id).NumComprob + "|01|ERROR & <FALLA>");
     EXPECT_EQ(at(note, "PaymentTerms"), "");
     for (const QString& each : {xml, note}) {
-        EXPECT_EQ(at(each, "/LineExtensionAmount"), "29.41|24.41|5.00|0.00");
-        EXPECT_EQ(at(each, "/TaxableAmount"), "29.41|24.41|5.00|0.00");
+        EXPECT_EQ(at(each, "/LineExtensionAmount"), "29.42|24.41|5.00|0.01");
+        EXPECT_EQ(at(each, "/TaxableAmount"), "29.42|24.41|5.00|0.01");
         EXPECT_EQ(at(each, "/TaxTotal/TaxAmount"), "5.29|4.39|0.90|0.00");
-        EXPECT_EQ(at(each, "LegalMonetaryTotal/PayableAmount"), "34.70");
+        EXPECT_EQ(at(each, "LegalMonetaryTotal/PayableAmount"), "34.71");
     }
 }
 

@@ -80,6 +80,8 @@ TEST_F(issuing, a_faulty_manual_document_is_refused_before_it_takes_a_number)
     }
     EXPECT_EQ(contabilidad::registra_doc_emitir(invoice_of({}).texto()).mensaje(),
               "El comprobante no tiene items");
+    EXPECT_EQ(contabilidad::registra_doc_emitir(invoice_of({line_of(water, 1, 2, 1.69_d)}).texto()).mensaje(),
+              "Una línea no tiene base imponible: su descuento debe ser menor que su valor venta");
     EXPECT_EQ(last_numbers(), before);
 }
 
