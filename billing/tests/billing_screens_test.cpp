@@ -6,6 +6,7 @@
 #include "testing/read_workbook.h"
 #include "testing/screen_test.h"
 #include "testing/test_printers.h"
+#include "testing/text_matchers.h"
 
 namespace morvel {
 namespace {
@@ -185,6 +186,29 @@ TEST_F(billing_screens, a_receipt_for_a_new_buyer_is_written_by_hand)
     user.answer("No");
     EXPECT_TRUE(user.current_row().endsWith("|45000001|IRMA PEÑA|28.80|1|PENDIENTE"));
     EXPECT_EQ(sql_text("SELECT Tipo_Personeria FROM com_clientes WHERE NumDocumento = '45000001'"), "N");
+}
+
+TEST_F(billing_screens, a_document_with_lines_is_closed_only_when_the_user_says_so)
+{
+    const QString list = "Listado de Documentos Tributarios Emitidos";
+    begin_document("BOLETA", "45000001");
+    user.key(Qt::Key_Escape);
+    EXPECT_EQ(user.title(), list);
+
+    begin_document("BOLETA", "45000001");
+    user.press("Agregar Item");
+    user.choose("Origen de Item:", "Manual");
+    user.enter("Id. Item:", "2");
+    user.choose("Lista de Precios:", "ATE");
+    user.enter("Cantidad", "2");
+    user.press("Agregar");
+    user.close();
+    EXPECT_TRUE(user.answer("No").endsWith("¿Desea cerrar sin grabar?"));
+    EXPECT_THAT(user.rows(), ElementsAre(Says("|00002|ALMUERZO|")));
+    user.key(Qt::Key_Escape);
+    user.answer("Si");
+    EXPECT_EQ(user.title(), list);
+    EXPECT_EQ(sql_text("SELECT COUNT(*) FROM ctb_docemitidos_cab"), "0");
 }
 
 TEST_F(billing_screens, an_annulment_reports_what_sunat_answered_about_the_right_document)
