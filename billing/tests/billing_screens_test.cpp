@@ -139,6 +139,21 @@ TEST_F(billing_screens, a_settled_item_is_invoiced_at_the_settlements_price_what
         settled);
 }
 
+TEST_F(billing_screens, a_workbook_that_no_program_shows_is_reported_with_where_it_lies)
+{
+    const calculo_de_liquidacion calculo(textiles, month_start, month_end, {lunch});
+    ASSERT_TRUE(operaciones::registra_liquidacion(calculo.texto()));
+    desktop_without_programs();
+    user.run("frm_liquidaciones_lista");
+    const QString said = press_and_read("HOoja de Consumo en Excel");
+    const QString path = opened_files().value(0);
+    EXPECT_EQ(said,
+              "No se pudo abrir el archivo con ningún programa de este equipo.\nQuedó grabado en:\n" + path);
+    EXPECT_TRUE(QFileInfo(path).isAbsolute());
+    EXPECT_THAT(workbook_fact(path, "sheet['B3'].value"), Says("TEXTILES"));
+    EXPECT_EQ(user.message(), "");
+}
+
 TEST_F(billing_screens, a_receipt_for_a_new_buyer_is_written_by_hand)
 {
     user.run("frm_condpago_listado");
