@@ -51,6 +51,14 @@ QComboBox:focus { padding: 0 2px; }
 QAbstractSpinBox:focus { padding: 0 1px; }
 QCheckBox, QRadioButton { border: 2px solid transparent; border-radius: 3px; padding: 1px 3px; }
 QCheckBox:focus, QRadioButton:focus { border-color: #e08a1e; background: #fffdf0; }
+QTabWidget::pane { border: 1px solid #b5c1c4; border-radius: 3px; top: -1px; }
+QTabBar::tab {
+    background: #e9eef0; border: 1px solid #b5c1c4; border-top-left-radius: 4px; border-top-right-radius: 4px;
+    padding: 5px 11px; margin-right: 1px;
+}
+QTabBar::tab:selected { background: #f7fafa; border-bottom-color: #f7fafa; }
+QTabBar::tab:!selected { margin-top: 2px; }
+QTabBar::tab:focus { border: 2px solid #e08a1e; border-bottom: none; padding: 4px 10px 5px 10px; }
 
 QPushButton { background: white; border: 1px solid #a7b6ba; border-radius: 4px; padding: 6px 14px; }
 QPushButton:hover { background: #e6f2f3; }
