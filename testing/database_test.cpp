@@ -25,13 +25,15 @@ void link_shipped_files(const QString& folder)
         QFile::link(entry.canonicalFilePath(), program_path(folder + '/' + entry.fileName()));
 }
 
-/// Puts first on the search path a desktop opener that only notes what it was given.
-void replace_desktop_opener()
+/// A desktop opener that only notes what it was given, and answers as xdg-open does.
+void write_desktop_opener(int exit_code)
 {
     const QString opener = program_path("bin/xdg-open");
-    EXPECT_TRUE(write_file(opener, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"${0%/*}/opened\"\n"));
+    EXPECT_TRUE(
+        write_file(opener, QString("#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"${0%/*}/opened\"\nexit %1\n")
+                               .arg(exit_code)
+                               .toUtf8()));
     QFile::setPermissions(opener, QFile::ReadOwner | QFile::ExeOwner);
-    qputenv("PATH", program_path("bin").toUtf8() + ':' + qgetenv("PATH"));
 }
 
 } // namespace
@@ -43,7 +45,8 @@ folder_test::folder_test() : search_path_(qgetenv("PATH"))
     for (const char* folder : {"Graficos", "Plantillas", "Reportes"})
         link_shipped_files(folder);
     QDir().mkpath(program_path("FactElect/Xml_Generado"));
-    replace_desktop_opener();
+    write_desktop_opener(0);
+    qputenv("PATH", program_path("bin").toUtf8() + ':' + qgetenv("PATH"));
     user_interface::install(this);
 }
 
@@ -65,6 +68,12 @@ QString folder_test::message()
     const QStringList all = messages();
     EXPECT_THAT(all, testing::SizeIs(1));
     return all.value(0);
+}
+
+void folder_test::desktop_without_programs()
+{
+    constexpr int no_method_available = 3;
+    write_desktop_opener(no_method_available);
 }
 
 QStringList folder_test::opened_files(int expected) const

@@ -27,6 +27,8 @@ protected:
     QString message();
     /// The files handed to the desktop so far, waiting for the first `expected` of them.
     QStringList opened_files(int expected = 1) const;
+    /// From now on the desktop has no program for any file, as its opener answers.
+    static void desktop_without_programs();
 
     /// What questions are answered.
     bool says_yes = false;

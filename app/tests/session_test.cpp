@@ -120,6 +120,7 @@ TEST_F(session, an_expired_password_must_be_changed_once_and_nothing_else_is_wri
     log_in_by_screen("cajera", "ATE");
     EXPECT_TRUE(user.message().startsWith("EL usuario debe de cambiar"));
     user.close();
+    user.key(Qt::Key_Escape);
     sql("UPDATE seg_usuarios SET Estado = 0 WHERE Id_User = 'US001'");
 
     const auto change = [this](const QString& current, const QString& wanted, const QString& repeated) {

@@ -1,5 +1,4 @@
 #include "billing/data/excel.h"
-#include "core/platform/programs.h"
 #include "core/platform/workbook.h"
 
 #include <QHash>
@@ -173,10 +172,8 @@ void excel::generar_cuadro_consumo_liquidacion(const QString& id_liquidacion)
                     {.format = (column - plan.first_pair()) % 2 ? "#,##0.00" : "#,##0"});
     progress.reset();
 
-    if (!book->save())
-        return;
-    mensaje("Excel generado satisfactoriamente");
-    open_with_desktop(book->path());
+    if (book->show())
+        mensaje("Excel generado satisfactoriamente");
 }
 
 } // namespace morvel

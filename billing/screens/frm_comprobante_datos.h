@@ -12,6 +12,7 @@ public:
     frm_comprobante_datos();
 
 private:
+    bool holds_unsaved_work() override { return !documento_.filas().empty(); }
     part cabecera();
     part totales();
 

@@ -6,6 +6,7 @@
 #include "testing/read_workbook.h"
 #include "testing/screen_test.h"
 #include "testing/test_printers.h"
+#include "testing/text_matchers.h"
 
 namespace morvel {
 namespace {
@@ -138,6 +139,21 @@ TEST_F(billing_screens, a_settled_item_is_invoiced_at_the_settlements_price_what
         settled);
 }
 
+TEST_F(billing_screens, a_workbook_that_no_program_shows_is_reported_with_where_it_lies)
+{
+    const calculo_de_liquidacion calculo(textiles, month_start, month_end, {lunch});
+    ASSERT_TRUE(operaciones::registra_liquidacion(calculo.texto()));
+    desktop_without_programs();
+    user.run("frm_liquidaciones_lista");
+    const QString said = press_and_read("HOoja de Consumo en Excel");
+    const QString path = opened_files().value(0);
+    EXPECT_EQ(said,
+              "No se pudo abrir el archivo con ningún programa de este equipo.\nQuedó grabado en:\n" + path);
+    EXPECT_TRUE(QFileInfo(path).isAbsolute());
+    EXPECT_THAT(workbook_fact(path, "sheet['B3'].value"), Says("TEXTILES"));
+    EXPECT_EQ(user.message(), "");
+}
+
 TEST_F(billing_screens, a_receipt_for_a_new_buyer_is_written_by_hand)
 {
     user.run("frm_condpago_listado");
@@ -185,6 +201,29 @@ TEST_F(billing_screens, a_receipt_for_a_new_buyer_is_written_by_hand)
     user.answer("No");
     EXPECT_TRUE(user.current_row().endsWith("|45000001|IRMA PEÑA|28.80|1|PENDIENTE"));
     EXPECT_EQ(sql_text("SELECT Tipo_Personeria FROM com_clientes WHERE NumDocumento = '45000001'"), "N");
+}
+
+TEST_F(billing_screens, a_document_with_lines_is_closed_only_when_the_user_says_so)
+{
+    const QString list = "Listado de Documentos Tributarios Emitidos";
+    begin_document("BOLETA", "45000001");
+    user.key(Qt::Key_Escape);
+    EXPECT_EQ(user.title(), list);
+
+    begin_document("BOLETA", "45000001");
+    user.press("Agregar Item");
+    user.choose("Origen de Item:", "Manual");
+    user.enter("Id. Item:", "2");
+    user.choose("Lista de Precios:", "ATE");
+    user.enter("Cantidad", "2");
+    user.press("Agregar");
+    user.close();
+    EXPECT_TRUE(user.answer("No").endsWith("¿Desea cerrar sin grabar?"));
+    EXPECT_THAT(user.rows(), ElementsAre(Says("|00002|ALMUERZO|")));
+    user.key(Qt::Key_Escape);
+    user.answer("Si");
+    EXPECT_EQ(user.title(), list);
+    EXPECT_EQ(sql_text("SELECT COUNT(*) FROM ctb_docemitidos_cab"), "0");
 }
 
 TEST_F(billing_screens, an_annulment_reports_what_sunat_answered_about_the_right_document)

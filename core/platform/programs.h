@@ -15,7 +15,8 @@ std::optional<int> run_program(const QString& program, const QStringList& argume
 /// Whether run_program would find it.
 bool program_exists(const QString& program);
 
-/// Hands a file to the desktop's program for its kind, without waiting. Tells the user when it cannot.
+/// Hands a file to the desktop's program for its kind, without waiting for it to close. When no program takes
+/// it, tells the user so and where the file is.
 bool open_with_desktop(const QString& path);
 
 } // namespace morvel

@@ -17,11 +17,14 @@ struct strip {
 struct page_content {
     /// The column titles of the table that goes on from the page before, if any.
     strip titles;
+    /// The heading rows of the groups that go on from the page before, outermost first.
+    QList<strip> headings;
     strip body;
 };
 
 /// Cuts between table rows and between lines. A heading stays with what follows it and a total with what
-/// comes before, as the style sheet marks them. There is always a page.
+/// comes before, and a group's heading opens it again on the next page, as the style sheet marks them.
+/// There is always a page.
 QList<page_content> paginate(const QTextDocument& document, qreal page_height);
 
 } // namespace morvel

@@ -157,6 +157,8 @@ void report::paint_page(QPainter& painter, qsizetype page) const
     paint_strip(painter, *heading_, whole(*heading_));
     painter.translate(0, roll_ ? 0 : band_gap);
     paint_strip(painter, *body_, pages_[page].titles);
+    for (const strip& heading : pages_[page].headings)
+        paint_strip(painter, *body_, heading);
     paint_strip(painter, *body_, pages_[page].body);
     painter.restore();
     if (roll_)

@@ -92,6 +92,45 @@ TEST_F(printing, a_long_report_repeats_its_headings_and_cuts_only_between_rows)
     EXPECT_TRUE(pages.last().contains("Subtotal 6,003.00\nTotal 300,150.00"));
 }
 
+TEST_F(printing, a_page_that_goes_on_with_a_group_opens_with_its_headings)
+{
+    ASSERT_TRUE(write_file(program_path("Reportes/grupos.html"), R"(<title>Consumos</title>
+        <table class="list"><thead><tr><th>Comensal</th><th class="n">Monto</th></tr></thead>
+        {{#by Fecha}}<tr class="group"><td colspan="2">DIA {{Fecha}}</td></tr>
+        {{#by Servicio}}<tr class="subgroup"><td colspan="2">SERVICIO {{Servicio}}</td></tr>
+        {{#rows}}<tr><td>FILA {{Fecha}} {{Servicio}} {{Nombre}}</td><td class="n">{{Monto|money}}</td></tr>{{/rows}}
+        <tr class="subtotal"><td class="r">Subtotal del servicio</td><td class="n">{{sum Monto|money}}</td></tr>
+        {{/by Servicio}}
+        <tr class="subtotal"><td class="r">Subtotal del día</td><td class="n">{{sum Monto|money}}</td></tr>
+        {{/by Fecha}}
+        <tr class="total"><td class="r">Total</td><td class="n">{{sum Monto|money}}</td></tr></table>)"));
+    user.start([] { EXPECT_TRUE(reportes().imprimir(meals(200), "grupos")); });
+    const QStringList pages = printers.print(user).pages();
+    ASSERT_GT(pages.size(), 4);
+
+    int continued = 0;
+    for (const QString& page : pages) {
+        const QStringList lines = page.section("Comensal Monto\n", 1).split(u'\n');
+        continued += lines.first().startsWith("DIA ") && lines.value(1).startsWith("SERVICIO ") &&
+                     lines.value(2).startsWith("FILA ");
+        // Every row is read under the headings of its own day and service, each shown once.
+        QString day, service;
+        for (const QString& line : lines) {
+            if (line.startsWith("DIA ")) {
+                EXPECT_NE(line.mid(4), day) << page.toStdString();
+                day = line.mid(4);
+                service.clear();
+            } else if (line.startsWith("SERVICIO ")) {
+                EXPECT_NE(line.mid(9), service) << page.toStdString();
+                service = line.mid(9);
+            } else if (line.startsWith("FILA ")) {
+                EXPECT_TRUE(line.startsWith("FILA " + day + ' ' + service + ' ')) << page.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(continued, 0);
+}
+
 TEST_F(printing, ordinary_copies_get_no_commands_even_without_rows)
 {
     ask_to_print(meals(0));

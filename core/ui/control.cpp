@@ -113,6 +113,18 @@ void control_base::show_bound(QWidget& inside)
         control->reload();
 }
 
+void control_base::note_loaded(QWidget& inside)
+{
+    for (control_base* control : controls_in(inside))
+        control->note_value();
+}
+
+bool control_base::any_changed(QWidget& inside)
+{
+    return std::ranges::any_of(controls_in(inside),
+                               [](const control_base* control) { return control->differs_from_loaded(); });
+}
+
 bool control_base::leave_current(QWidget& window)
 {
     control_base* current = just_left ? just_left : dynamic_cast<control_base*>(window.focusWidget());

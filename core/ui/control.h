@@ -5,6 +5,8 @@
 #include <QFocusEvent>
 #include <QWidget>
 
+#include <optional>
+
 namespace morvel {
 
 using condition = std::function<bool()>;
@@ -30,6 +32,10 @@ public:
     static void show_bound(QWidget& inside);
     /// Whether the box that the user was typing in lets go: its leave handlers run now.
     static bool leave_current(QWidget& window);
+    /// Takes what the fields inside hold now as what the screen loaded.
+    static void note_loaded(QWidget& inside);
+    /// Whether a field inside holds something else than it was loaded with.
+    static bool any_changed(QWidget& inside);
 
 protected:
     void add_check(condition holds, const QString& message);
@@ -39,6 +45,8 @@ protected:
     void add_leave_handler(condition may_leave) { leave_handlers_.push_back(std::move(may_leave)); }
     void left_by_mouse();
     virtual void reload() {}
+    virtual void note_value() {}
+    virtual bool differs_from_loaded() const { return false; }
 
 private:
     struct stated_check {
@@ -191,7 +199,11 @@ private:
             show_quietly(*bound_);
     }
 
+    void note_value() override { loaded_ = value(); }
+    bool differs_from_loaded() const override { return loaded_ && value() != *loaded_; }
+
     T* bound_ = nullptr;
+    std::optional<T> loaded_;
     handlers<> changed_;
     bool quiet_ = false;
 };

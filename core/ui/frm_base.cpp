@@ -14,6 +14,8 @@ namespace {
 /// What is left of a 1366×768 screen beside the window's frame and the desktop's panel.
 constexpr QSize largest_window(1340, 700);
 
+constexpr auto close_without_saving = "Existen cambios que no se han grabado, ¿Desea cerrar sin grabar?";
+
 QPointer<QWidget> main_window;
 QPointer<QWidget> last_modeless;
 
@@ -46,6 +48,7 @@ bool frm_base::present(Qt::WindowModality modality)
     if (!prepare())
         return false;
     control_base::apply_conditions(this);
+    control_base::note_loaded(*this);
     fit();
     if (!focusWidget() || !takes_entry(*focusWidget()))
         focus_first(*this);
@@ -93,7 +96,7 @@ void frm_base::done(int result)
 void frm_base::reject()
 {
     run_handler([this] {
-        if (may_close())
+        if (may_close() && (!holds_unsaved_work() || pregunta(close_without_saving)))
             QDialog::reject();
     });
 }

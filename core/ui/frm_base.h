@@ -32,6 +32,10 @@ protected:
     virtual bool prepare() { return true; }
     /// Asked when the user closes the window.
     virtual bool may_close() { return closable_; }
+    /// Whether closing would lose work that the user typed; Esc and the close box then ask first.
+    virtual bool holds_unsaved_work() { return false; }
+    /// Whether a field holds something else than when the screen opened.
+    [[nodiscard]] bool typed_since_opened() { return control_base::any_changed(*this); }
 
     void set_layout(const part& content) { content.fill(*this, 12); }
     void remove_close_box();

@@ -12,15 +12,53 @@ namespace morvel {
 namespace {
 
 constexpr auto style_sheet = R"(
-QLineEdit, QPlainTextEdit { background: white; border: 1px solid #b5c1c4; border-radius: 3px; }
+QLineEdit, QPlainTextEdit, QComboBox, QAbstractSpinBox {
+    background: white; border: 1px solid #b5c1c4; border-radius: 3px;
+}
 QLineEdit { padding: 4px 3px; lineedit-password-character: 42; }
-QLineEdit:focus, QPlainTextEdit:focus { border-color: #14707a; background: #fffdf0; }
-QLineEdit[readOnly="true"], QPlainTextEdit[readOnly="true"] { background: #e9eef0; border-color: #ccd6d9; }
-QLineEdit:disabled, QPlainTextEdit:disabled { background: #e9eef0; border-color: #d8e0e2; color: #55656a; }
-QLineEdit[role="total"] { font-size: 20px; font-weight: bold; color: #0d4f57; }
+QComboBox { min-height: 21px; padding: 1px 3px; }
+QAbstractSpinBox { min-height: 23px; padding: 0 2px; }
+QComboBox::drop-down {
+    subcontrol-origin: padding; subcontrol-position: center right; width: 18px; border: none;
+}
+QAbstractSpinBox::up-button, QAbstractSpinBox::down-button {
+    subcontrol-origin: border; width: 16px; border: none; background: transparent;
+}
+QAbstractSpinBox::up-button { subcontrol-position: top right; }
+QAbstractSpinBox::down-button { subcontrol-position: bottom right; }
+QComboBox::down-arrow, QAbstractSpinBox::down-arrow, QAbstractSpinBox::up-arrow { width: 10px; height: 6px; }
+QComboBox::down-arrow, QAbstractSpinBox::down-arrow { image: url(:/look/core/ui/look/down.svg); }
+QAbstractSpinBox::up-arrow { image: url(:/look/core/ui/look/up.svg); }
+QComboBox::down-arrow:disabled, QAbstractSpinBox::down-arrow:disabled, QAbstractSpinBox::down-arrow:off {
+    image: url(:/look/core/ui/look/down-disabled.svg);
+}
+QAbstractSpinBox::up-arrow:disabled, QAbstractSpinBox::up-arrow:off {
+    image: url(:/look/core/ui/look/up-disabled.svg);
+}
 QAbstractSpinBox QLineEdit { border: none; padding: 0; background: transparent; }
-QComboBox { min-height: 21px; }
-QAbstractSpinBox { min-height: 23px; }
+QLineEdit[readOnly="true"], QPlainTextEdit[readOnly="true"] { background: #e9eef0; border-color: #ccd6d9; }
+QLineEdit:disabled, QPlainTextEdit:disabled, QComboBox:disabled, QAbstractSpinBox:disabled {
+    background: #e9eef0; border-color: #d8e0e2; color: #55656a;
+}
+QLineEdit[role="total"] { font-size: 20px; font-weight: bold; color: #0d4f57; }
+
+/* Wherever the keys go, one mark shows it: a thicker amber frame, the padding giving up what it takes. */
+QLineEdit:focus, QPlainTextEdit:focus, QComboBox:focus, QAbstractSpinBox:focus {
+    border: 2px solid #e08a1e; background: #fffdf0;
+}
+QLineEdit:focus { padding: 3px 2px; }
+QComboBox:focus { padding: 0 2px; }
+QAbstractSpinBox:focus { padding: 0 1px; }
+QCheckBox, QRadioButton { border: 2px solid transparent; border-radius: 3px; padding: 1px 3px; }
+QCheckBox:focus, QRadioButton:focus { border-color: #e08a1e; background: #fffdf0; }
+QTabWidget::pane { border: 1px solid #b5c1c4; border-radius: 3px; top: -1px; }
+QTabBar::tab {
+    background: #e9eef0; border: 1px solid #b5c1c4; border-top-left-radius: 4px; border-top-right-radius: 4px;
+    padding: 5px 11px; margin-right: 1px;
+}
+QTabBar::tab:selected { background: #f7fafa; border-bottom-color: #f7fafa; }
+QTabBar::tab:!selected { margin-top: 2px; }
+QTabBar::tab:focus { border: 2px solid #e08a1e; border-bottom: none; padding: 4px 10px 5px 10px; }
 
 QPushButton { background: white; border: 1px solid #a7b6ba; border-radius: 4px; padding: 6px 14px; }
 QPushButton:hover { background: #e6f2f3; }
@@ -40,7 +78,8 @@ QLabel[role="heading"] { font-size: 15px; font-weight: bold; color: #0d4f57; }
 QLabel[role="note"] { font-size: 12px; color: #5c6d72; }
 
 QTableView, QListView { border: 1px solid #b5c1c4; gridline-color: #e1e8ea; outline: none; }
-QTableView:focus, QListView:focus { border-color: #14707a; }
+QTableView:focus, QListView:focus { border: 2px solid #e08a1e; }
+QComboBox QAbstractItemView { border: 1px solid #b5c1c4; }
 QListView::item { padding: 3px 0; }
 QListView::item:selected { background: #c5e4e7; color: #1d2b2e; }
 QHeaderView::section {

@@ -15,6 +15,9 @@ protected:
     /// "Activo": ticked and locked on a new record.
     chk& active(int& estado);
 
+    /// A field that differs from the stored record, or from the empty one.
+    bool holds_unsaved_work() override { return typed_since_opened(); }
+
     /// What the controls' own checks cannot tell. False, after saying why, stops the save.
     virtual bool before_save() { return true; }
     /// Gives a new record its id.

@@ -14,6 +14,7 @@ public:
 
 private:
     bool prepare() override;
+    bool holds_unsaved_work() override { return !venta_.lineas().isEmpty(); }
     /// No finger is read for this screen while the other is open.
     template <class Screen>
     void open_over(const auto&... arguments);

@@ -11,6 +11,7 @@ public:
 
 private:
     bool prepare() override;
+    bool holds_unsaved_work() override { return typed_since_opened(); }
     part movimiento();
     part sustento();
     void registrar();

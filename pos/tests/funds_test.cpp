@@ -44,6 +44,8 @@ TEST_F(funds, an_expense_is_stored_with_its_balance_and_its_file_or_not_at_all)
         EXPECT_TRUE(press_and_read("Registrar").contains("fallo simulado"));
         EXPECT_EQ(balance_of(fund_ate), balance);
     }
+    user.key(Qt::Key_Escape);
+    EXPECT_TRUE(user.answer("No").endsWith("¿Desea cerrar sin grabar?"));
     EXPECT_EQ(press_and_read("Registrar"), "Registro de movimiento correcto");
 
     EXPECT_EQ(user.shown("Saldo Actual"), "0.00");

@@ -157,6 +157,33 @@ TEST_F(point_of_sale, an_abandoned_or_failed_collection_is_tried_again_on_the_sa
     EXPECT_EQ(todays_sales(), "CLIENTE VARIOS / NO REGISTRADO|2.50|001:2.50");
 }
 
+TEST_F(point_of_sale, esc_asks_before_a_sale_on_screen_is_lost_and_closes_an_empty_one_at_once)
+{
+    const QString question = "Existen cambios que no se han grabado, ¿Desea cerrar sin grabar?";
+    user.run("frm_caja");
+    user.key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(user.focused(), "Buscar por");
+    user.picture("frm_caja-diner-criterion");
+    user.key(Qt::Key_Escape);
+    EXPECT_EQ(&user.window(), &window);
+
+    open();
+    user.key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(user.focused(), "Comprobante a Emitir");
+    user.picture("frm_caja-document");
+    user.enter("Identificador", "1001");
+    user.press("ALMUERZO");
+    user.press("AGUA");
+    user.key(Qt::Key_Escape);
+    EXPECT_EQ(user.answer("No"), question);
+    EXPECT_EQ(user.shown("Nombres"), "ANA TORRES VEGA");
+    EXPECT_THAT(user.rows(), ElementsAre("ALMUERZO|1|12.00", "AGUA MINERAL 625 ML|1|2.00"));
+    user.key(Qt::Key_Escape);
+    EXPECT_EQ(user.answer("Si"), question);
+    EXPECT_EQ(&user.window(), &window);
+    EXPECT_EQ(todays_sales(), "");
+}
+
 TEST_F(point_of_sale, a_finger_identifies_its_diner_and_an_unknown_one_nobody)
 {
     test_reader reader{user};

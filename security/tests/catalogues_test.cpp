@@ -54,6 +54,7 @@ TEST_F(catalogues, editing_a_site_keeps_its_printer_until_it_becomes_an_office)
     user.choose("Tipo de Local", "Oficina");
     EXPECT_FALSE(user.enabled("Impresión de Tiket"));
     user.close();
+    user.answer("Si");
     EXPECT_EQ(audit(), "GEN01|E|LC001");
 
     user.press("Editar");

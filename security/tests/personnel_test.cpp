@@ -120,6 +120,29 @@ TEST_F(personnel, a_new_position_is_listed_under_its_new_area)
     EXPECT_EQ(staff.findData("00003"), -1);
 }
 
+TEST_F(personnel, closing_asks_only_when_the_record_differs_from_what_was_loaded)
+{
+    const QString question = "Existen cambios que no se han grabado, ¿Desea cerrar sin grabar?";
+    open_for("NÚÑEZ", "Editar Personal");
+    user.type("Apellido Paterno", "NÚÑEZ DEL PRADO");
+    user.close();
+    EXPECT_EQ(user.answer("No"), question);
+    EXPECT_EQ(user.shown("Apellido Paterno"), "NÚÑEZ DEL PRADO");
+    user.type("Apellido Paterno", "núñez");
+    user.key(Qt::Key_Escape);
+    EXPECT_EQ(user.title(), "Listado de Personal");
+
+    user.press("Agregar Personal");
+    user.key(Qt::Key_Escape);
+    EXPECT_EQ(user.title(), "Listado de Personal");
+    user.press("Agregar Personal");
+    user.choose("Sexo", "FEMENINO");
+    user.key(Qt::Key_Escape);
+    EXPECT_EQ(user.answer("Si"), question);
+    EXPECT_EQ(user.title(), "Listado de Personal");
+    EXPECT_EQ(sql_text("SELECT ApePat FROM rhs_personal WHERE Id_Personal = '00003'"), "NÚÑEZ");
+}
+
 using personnel_data = database_test;
 
 TEST_F(personnel_data, stations_at_once_leave_one_active_contract_and_one_current_document)
