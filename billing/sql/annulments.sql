@@ -46,6 +46,7 @@ BEGIN
     SELECT LEFT(Serie, 1), Id_DocTrib, Id_TipoOperacion, Id_Cliente, Id_DocIdent, NumDocumento, Razon_Social, DirCliente
       INTO vLetra, vIdDocTrib, vIdOperacion, vIdCliente, vIdDocIdent, vNumDocumento, vRazonSocial, vDireccion
       FROM ctb_docemitidos_cab WHERE Id_Documento = pIdDocumento;
+    CALL ctb_bloquear_serie(pIdSerie);
     CALL prg_exigir(EXISTS (SELECT 1 FROM ctb_series s JOIN ctb_doctributario t ON t.Id_DocTrib = s.Id_DocTrib
                              WHERE s.Id_Serie = pIdSerie AND s.Estado = 1 AND t.Estado = 1 AND t.Inverso = 1
                                AND LEFT(s.CodSerie, 1) = vLetra),
