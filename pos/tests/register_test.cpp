@@ -79,5 +79,77 @@ TEST_F(cash_register, two_stations_spending_the_same_balance_store_one_expense)
     expect_books_balance();
 }
 
+TEST_F(cash_register, a_collection_racing_the_closing_is_in_the_custody_or_refused)
+{
+    constexpr int registers = 4, rounds = 40;
+    const decimal opening = 10;
+    const auto send = [](const QString& procedure, const QString& text) {
+        return action_result(sql("CALL " + procedure + "(?)", {text}));
+    };
+    const decimal balance = balance_of(fund_ate);
+    decimal handed_over = 0;
+    int refused = 0;
+    for (int round = 0; round < rounds; ++round) {
+        // Open registers at LC001 with 10.00, each with a collected cash sale and another waiting for one.
+        sql("INSERT INTO cja_caja_cabecera (Id_Caja, Id_Local, Correlativo, Id_User, Id_Fondo, Fec_Apertura, "
+            "Monto_Apertura, Estado) "
+            "SELECT CONCAT('R', ?, '-', seq), 'LC001', LPAD(? + seq + 1, 10, '0'), 'US002', ?, CURDATE(), ?, "
+            "1 "
+            "FROM seq_0_to_3",
+            {round, sql_text("SELECT COUNT(*) FROM cja_caja_cabecera WHERE Id_Local = 'LC001'").toInt(),
+             fund_ate, opening});
+        std::array<QString, registers> ids, waiting;
+        for (int r = 0; r < registers; ++r) {
+            ids[r] = QString("R%1-%2").arg(round).arg(r);
+            const QString sale =
+                "CV|LC001|" + ids[r] + "|XXXXXXXXXXXXXXX|001|41000001|ANA\r\nDV|00007|1|2.50|0";
+            ASSERT_TRUE(send("cja_registrar_cobro",
+                             "CV|" + send("cja_registrar_venta", sale).id("IdVenta") + "\r\nLP|001|2.50||"));
+            waiting[r] = send("cja_registrar_venta", sale).id("IdVenta");
+        }
+
+        // What "Cerrar Caja" does: read the figures, and hand over the opening and the cash that they show.
+        // Shown figures that are no longer current are read again.
+        const auto close = [&](const QString& id_caja) {
+            for (int attempt = 0; attempt < 3; ++attempt) {
+                const decimal shown =
+                    caja::resumen_mpagos_x_caja(id_caja).where("Id_Medio", cash).sum("Monto");
+                const action_result answer =
+                    caja::cerrar_caja({id_caja, "US002", opening + shown, fund_ate, shown});
+                if (answer || !answer.mensaje().startsWith("El efectivo de la caja ha cambiado"))
+                    return bool(answer);
+            }
+            return false;
+        };
+        const int collected = race(2 * registers, [&](int n) {
+            if (n % 2)
+                return !close(ids[n / 2]);
+            const action_result answer =
+                send("cja_registrar_cobro", "CV|" + waiting[n / 2] + "\r\nLP|001|2.50||");
+            EXPECT_TRUE(answer || answer.mensaje() == "La caja de esta venta ya está cerrada")
+                << answer.mensaje();
+            return bool(answer);
+        });
+        refused += registers - collected;
+
+        // Every closing counted what it closed over: the opening and the register's active cash collections.
+        EXPECT_EQ(
+            sql_rows(
+                "SELECT c.Id_Caja FROM cja_caja_cabecera c WHERE c.Id_Caja LIKE ? "
+                "AND (c.Estado <> 0 OR c.Monto_Cierre <> c.Monto_Apertura + (SELECT IFNULL(SUM(Monto), 0) "
+                "FROM com_venta_cobros WHERE Id_Caja = c.Id_Caja AND Estado = 1 AND Id_Medio = ?))",
+                {QString("R%1-%").arg(round), cash}),
+            QStringList())
+            << "round " << round;
+        handed_over += sql("SELECT SUM(Monto_Cierre) AS s FROM cja_caja_cabecera WHERE Id_Caja LIKE ?",
+                           {QString("R%1-%").arg(round)})
+                           .first()
+                           .number("s");
+    }
+    EXPECT_EQ(balance_of(fund_ate), balance + handed_over);
+    EXPECT_EQ(handed_over, rounds * registers * (opening + 2.50_d) + (rounds * registers - refused) * 2.50_d);
+    expect_books_balance();
+}
+
 } // namespace
 } // namespace morvel
