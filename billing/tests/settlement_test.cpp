@@ -102,8 +102,8 @@ TEST_F(settlement, lines_are_settled_once_until_their_settlement_is_annulled)
     EXPECT_TRUE(caja::anular_venta({sale, "US002", "ERROR"}).refused());
 
     const QString id = operaciones::lista_liquidaciones().first().text("Id_Liquidacion");
-    ASSERT_TRUE(operaciones::cerrar_liquidacion(id, liquidacion_anulada));
-    EXPECT_FALSE(operaciones::cerrar_liquidacion(id, liquidacion_aprobada));
+    ASSERT_TRUE(operaciones::cerrar_liquidacion(id, liquidacion_anulada, oUser.Id_User));
+    EXPECT_FALSE(operaciones::cerrar_liquidacion(id, liquidacion_aprobada, oUser.Id_User));
     EXPECT_EQ(message(), "Esta liquidación ya ha sido procesada");
     EXPECT_TRUE(operaciones::registra_liquidacion(text));
 }
@@ -125,7 +125,7 @@ TEST_F(settlement, items_are_invoiced_once_until_their_invoice_is_rejected)
     const QString id = settle();
     log_in("US000", "LC000");
     EXPECT_TRUE(comercial::items_por_facturar_resumen_liquidacion().empty());
-    ASSERT_TRUE(operaciones::cerrar_liquidacion(id, liquidacion_aprobada));
+    ASSERT_TRUE(operaciones::cerrar_liquidacion(id, liquidacion_aprobada, oUser.Id_User));
 
     auto short_line = pending_line(lunch), other_item = pending_line(lunch);
     short_line.Cantidad = 1;

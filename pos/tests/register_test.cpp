@@ -72,6 +72,7 @@ TEST_F(cash_register, two_stations_spending_the_same_balance_store_one_expense)
     ope_mov_fondo_operacion expense;
     expense.Id_Fondo = fund_ate;
     expense.Tipo_Movimiento = "E";
+    expense.Id_Concepto = "LC0000000000004";
     expense.Monto = balance_of(fund_ate);
     EXPECT_EQ(race(2, [&](int) { return operaciones::registrar_movimiento(expense).has_value(); }), 1);
     EXPECT_EQ(message(), "no cuenta con saldo suficiente para esta operación");
@@ -149,6 +150,129 @@ TEST_F(cash_register, a_collection_racing_the_closing_is_in_the_custody_or_refus
     EXPECT_EQ(balance_of(fund_ate), balance + handed_over);
     EXPECT_EQ(handed_over, rounds * registers * (opening + 2.50_d) + (rounds * registers - refused) * 2.50_d);
     expect_books_balance();
+}
+
+TEST_F(cash_register, an_approver_who_is_not_an_active_holder_is_refused_and_nothing_is_written)
+{
+    // AUXILIAR holds every attribute of the registers but the one that each action asks for.
+    sql("INSERT INTO seg_usuarios (Id_User, Id_Perfil, User_Nombre, Id_Personal, Estado) "
+        "VALUES ('US004', '001', 'AUXILIAR', '00005', 1)");
+    sql("UPDATE seg_usuarios SET Estado = 0 WHERE Id_User = 'US003'");
+    const QString sale = sale_of("", {water}).registrar().value();
+    const struct {
+        const char* attribute;
+        std::function<action_result(const QString&)> action;
+    } actions[] = {
+        {"012",
+         [&](const QString& id) {
+             return caja::anular_venta({sale, id, "ERROR"});
+         }},
+        {"009",
+         [](const QString& id) {
+             return caja::aperturar_caja({"LC001", day_id(today()), id, "US002", fund_ate, 10});
+         }},
+        {"010",
+         [](const QString& id) {
+             return caja::cerrar_caja({open_register, id, 100, fund_ate, 0});
+         }},
+    };
+    const QStringList tables{"cja_caja_cabecera",
+                             "com_venta_cab",
+                             "com_venta_det",
+                             "com_venta_cobros",
+                             "cja_registro_anula_venta",
+                             "ope_fondos",
+                             "ope_mov_fondo_operacion",
+                             "log_stocks",
+                             "prg_tablas"};
+    for (const auto& [attribute, action] : actions) {
+        sql("DELETE FROM seg_atributos_user_det WHERE Id_User = 'US004'");
+        sql("INSERT INTO seg_atributos_user_det SELECT Id_Atributo, 'US004' FROM seg_atributos_user_cab "
+            "WHERE Grupo = 'CJA' AND Id_Atributo <> ?",
+            {attribute});
+        const QString name =
+            sql_text("SELECT Descripcion FROM seg_atributos_user_cab WHERE Id_Atributo = ?", {attribute});
+        const std::pair<const char*, QString> approvers[] = {
+            {"US001", "El usuario CAJERA no tiene habilitado el atributo " + name +
+                          "; pida la aprobación de un usuario que lo tenga"},
+            {"US004", "El usuario AUXILIAR no tiene habilitado el atributo " + name +
+                          "; pida la aprobación de un usuario que lo tenga"},
+            {"US003", "El usuario SUPERVISORA no está activo; pida la aprobación de un usuario activo"},
+            {"US999", "El usuario que autoriza no está registrado; pida la aprobación de un usuario activo"},
+        };
+        const QString before = contents_of(tables);
+        for (const auto& [approver, refusal] : approvers) {
+            const action_result answer = action(approver);
+            EXPECT_TRUE(answer.refused()) << attribute << ' ' << approver;
+            EXPECT_EQ(answer.mensaje(), refusal) << attribute;
+        }
+        EXPECT_EQ(contents_of(tables), before) << attribute;
+        EXPECT_TRUE(action("US002")) << attribute;
+    }
+    expect_books_balance();
+}
+
+ope_mov_fondo_operacion movement_of(const QString& tipo, decimal monto)
+{
+    return {.Id_Fondo = fund_ate,
+            .Tipo_Movimiento = tipo,
+            .Id_Concepto = tipo == "E" ? "LC0000000000004" : "LC0000000000003",
+            .Desc_Adicional = "CAJA CHICA",
+            .SinDocSustento = 1,
+            .Monto = monto};
+}
+
+TEST_F(cash_register, stations_moving_one_fund_at_once_leave_its_balance_equal_to_its_movements)
+{
+    constexpr int stations = 8, rounds = 40;
+    ASSERT_TRUE(operaciones::registrar_movimiento(movement_of("E", balance_of(fund_ate) - 10)));
+    std::atomic<int> incomes = 0, expenses = 0;
+    for (int round = 0; round < rounds; ++round)
+        race(stations, [&](int n) {
+            const bool income = n % 2;
+            if (!operaciones::registrar_movimiento(movement_of(income ? "I" : "E", income ? 1 : 4)))
+                return false;
+            ++(income ? incomes : expenses);
+            return true;
+        });
+    EXPECT_THAT(messages(), testing::Each("no cuenta con saldo suficiente para esta operación"));
+    EXPECT_EQ(incomes, stations / 2 * rounds);
+    EXPECT_GT(expenses, 0);
+    EXPECT_EQ(balance_of(fund_ate), 10 + incomes * 1 - expenses * 4);
+    expect_books_balance();
+}
+
+TEST_F(cash_register, a_fund_movement_checks_again_the_fund_its_holder_and_its_concept)
+{
+    const struct {
+        const char *change, *undo, *refusal;
+    } changes[] = {
+        {"UPDATE ope_fondos SET Estado = 0", "UPDATE ope_fondos SET Estado = 1",
+         "El fondo de operaciones no está activo"},
+        {"UPDATE ope_fondos SET Id_Local = 'LC002' WHERE Id_Fondo = 'LC0010000000011'",
+         "UPDATE ope_fondos SET Id_Local = 'LC001' WHERE Id_Fondo = 'LC0010000000011'",
+         "El fondo de operaciones no es de este local; elija un fondo del local"},
+        {"UPDATE ope_fondos SET Id_User_Resp = '00004' WHERE Id_Fondo = 'LC0010000000011'",
+         "UPDATE ope_fondos SET Id_User_Resp = '00003' WHERE Id_Fondo = 'LC0010000000011'",
+         "Ya no es el responsable de este fondo de operaciones; pida al responsable que registre el "
+         "movimiento"},
+        {"UPDATE ope_conceptos_fondo_operacion SET Estado = 0 WHERE Id_Concepto = 'LC0000000000004'",
+         "UPDATE ope_conceptos_fondo_operacion SET Estado = 1 WHERE Id_Concepto = 'LC0000000000004'",
+         "El concepto ya no está activo para este tipo de movimiento; elija otro concepto"},
+        {"UPDATE ope_conceptos_fondo_operacion SET Tipo = 'I' WHERE Id_Concepto = 'LC0000000000004'",
+         "UPDATE ope_conceptos_fondo_operacion SET Tipo = 'E' WHERE Id_Concepto = 'LC0000000000004'",
+         "El concepto ya no está activo para este tipo de movimiento; elija otro concepto"},
+    };
+    const QStringList tables{"ope_fondos", "ope_mov_fondo_operacion", "gen_archivos"};
+    const QString before = contents_of(tables);
+    for (const auto& [change, undo, refusal] : changes) {
+        sql(change);
+        EXPECT_FALSE(operaciones::registrar_movimiento(movement_of("E", 1))) << change;
+        EXPECT_EQ(message(), refusal);
+        sql(undo);
+    }
+    EXPECT_EQ(contents_of(tables), before);
+    EXPECT_TRUE(operaciones::registrar_movimiento(movement_of("E", 1)));
 }
 
 } // namespace
