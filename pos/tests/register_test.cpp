@@ -1,5 +1,6 @@
 #include "billing/data/operaciones.h"
 #include "pos/tests/demo_sales.h"
+#include "testing/approvers.h"
 
 namespace morvel {
 namespace {
@@ -154,10 +155,6 @@ TEST_F(cash_register, a_collection_racing_the_closing_is_in_the_custody_or_refus
 
 TEST_F(cash_register, an_approver_who_is_not_an_active_holder_is_refused_and_nothing_is_written)
 {
-    // AUXILIAR holds every attribute of the registers but the one that each action asks for.
-    sql("INSERT INTO seg_usuarios (Id_User, Id_Perfil, User_Nombre, Id_Personal, Estado) "
-        "VALUES ('US004', '001', 'AUXILIAR', '00005', 1)");
-    sql("UPDATE seg_usuarios SET Estado = 0 WHERE Id_User = 'US003'");
     const QString sale = sale_of("", {water}).registrar().value();
     const struct {
         const char* attribute;
@@ -186,20 +183,7 @@ TEST_F(cash_register, an_approver_who_is_not_an_active_holder_is_refused_and_not
                              "log_stocks",
                              "prg_tablas"};
     for (const auto& [attribute, action] : actions) {
-        sql("DELETE FROM seg_atributos_user_det WHERE Id_User = 'US004'");
-        sql("INSERT INTO seg_atributos_user_det SELECT Id_Atributo, 'US004' FROM seg_atributos_user_cab "
-            "WHERE Grupo = 'CJA' AND Id_Atributo <> ?",
-            {attribute});
-        const QString name =
-            sql_text("SELECT Descripcion FROM seg_atributos_user_cab WHERE Id_Atributo = ?", {attribute});
-        const std::pair<const char*, QString> approvers[] = {
-            {"US001", "El usuario CAJERA no tiene habilitado el atributo " + name +
-                          "; pida la aprobación de un usuario que lo tenga"},
-            {"US004", "El usuario AUXILIAR no tiene habilitado el atributo " + name +
-                          "; pida la aprobación de un usuario que lo tenga"},
-            {"US003", "El usuario SUPERVISORA no está activo; pida la aprobación de un usuario activo"},
-            {"US999", "El usuario que autoriza no está registrado; pida la aprobación de un usuario activo"},
-        };
+        const auto approvers = false_approvers(attribute);
         const QString before = contents_of(tables);
         for (const auto& [approver, refusal] : approvers) {
             const action_result answer = action(approver);
