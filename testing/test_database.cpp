@@ -72,6 +72,23 @@ void restore(const QString& database)
     connection.run("SET foreign_key_checks = 0");
     for (const record& trigger : connection.run("SHOW TRIGGERS").rows)
         connection.run("DROP TRIGGER " + trigger.text("Trigger"));
+    // What a test made for itself goes too.
+    for (const record& row :
+         connection
+             .run("SELECT TABLE_NAME AS n FROM information_schema.TABLES "
+                  "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME NOT IN "
+                  "(SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = ?)",
+                  {template_name})
+             .rows)
+        connection.run("DROP TABLE " + row.text("n"));
+    for (const record& row :
+         connection
+             .run("SELECT ROUTINE_TYPE AS t, ROUTINE_NAME AS n FROM information_schema.ROUTINES "
+                  "WHERE ROUTINE_SCHEMA = DATABASE() AND ROUTINE_NAME NOT IN "
+                  "(SELECT ROUTINE_NAME FROM information_schema.ROUTINES WHERE ROUTINE_SCHEMA = ?)",
+                  {template_name})
+             .rows)
+        connection.run("DROP " + row.text("t") + ' ' + row.text("n"));
 
     QStringList tables;
     for (const record& row : connection.run("SHOW TABLES FROM " + template_name).rows)
