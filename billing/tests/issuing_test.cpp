@@ -197,6 +197,47 @@ TEST_F(issuing, eight_registers_of_a_site_bill_their_sales_on_one_series_at_once
     expect_books_balance();
 }
 
+TEST_F(issuing, an_annulment_asked_for_again_while_its_answer_is_stored_holds_nobody_up)
+{
+    constexpr int pairs = 4, rounds = 40;
+    // The document, what annuls it, and SUNAT's acceptance of that.
+    const struct {
+        QString text;
+        const char *ask, *answer;
+    } annulments[] = {
+        {invoice_of().texto().text(), "CALL ctb_genera_nota_cred_deb(?, '00003', '16001', '', 'US000')",
+         "CALL ctb_grabar_respuesta(?, 'A', '0', 'Aceptada', CURDATE(), 600, CURDATE(), 601, 'h', 'qr', "
+         "'<x/>')"},
+        {receipt_of().texto().text(), "CALL ctb_anular_boleta_venta(?, 'US000', '3')",
+         "CALL ctb_grabar_respuesta_resumen(?, 'A', 'Aceptado', '1', CURDATE(), '<x/>')"},
+    };
+    const auto run = [](const char* statement, const QString& id) {
+        try {
+            return action_result(sql(statement, {id}));
+        } catch (const odbc::error& error) {
+            ADD_FAILURE() << statement << ": " << error.what();
+            return action_result(record());
+        }
+    };
+    for (const auto& [text, ask, answer] : annulments)
+        for (int round = 0; round < rounds; ++round) {
+            std::array<QString, pairs> documents, annulling;
+            for (int n = 0; n < pairs; ++n) {
+                documents[n] = call("ctb_registra_doc_emitir", {text}).id("Id_Documento");
+                sql("UPDATE ctb_docemitidos_cab SET Estado_Snt = 'A' WHERE Id_Documento = ?", {documents[n]});
+                const record made = sql(ask, {documents[n]}).first();
+                annulling[n] = made.text(made.has("Id_Resumen") ? "Id_Resumen" : "Id_Documento");
+            }
+            // One station asks for the annulment again while another stores its acceptance.
+            race(2 * pairs, [&](int n) {
+                return bool(n % 2 ? run(ask, documents[n / 2]) : run(answer, annulling[n / 2]));
+            });
+            for (int n = 0; n < pairs; ++n)
+                ASSERT_EQ(stored(documents[n]).Estado_Snt, "N") << ask << ", round " << round;
+        }
+    expect_books_balance();
+}
+
 TEST_F(issuing, a_document_is_annulled_only_when_its_one_note_is_accepted)
 {
     const QString id = issue(invoice_of());
