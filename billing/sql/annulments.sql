@@ -97,10 +97,9 @@ BEGIN
     IF vIdNota IS NULL THEN
         CALL ctb_emitir_nota(pIdDocumento, pIdSerie, pIdMotivo, pJustifica, pIdUser, vIdNota);
     END IF;
-    COMMIT;
-    -- An answer that left the note pending must not keep it from being sent again. Done after the commit, because
-    -- storing an answer locks the note before its document.
+    -- An answer that left the note pending must not keep it from being sent again.
     UPDATE ctb_docemitidos_cab SET Cod_RptaSunat = '' WHERE Id_Documento = vIdNota AND Estado_Snt = 'P';
+    COMMIT;
     CALL ctb_responder_emitido(vIdNota);
 END;
 
