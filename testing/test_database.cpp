@@ -73,21 +73,15 @@ void restore(const QString& database)
     for (const record& trigger : connection.run("SHOW TRIGGERS").rows)
         connection.run("DROP TRIGGER " + trigger.text("Trigger"));
     // What a test made for itself goes too.
-    for (const record& row :
-         connection
-             .run("SELECT TABLE_NAME AS n FROM information_schema.TABLES "
-                  "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME NOT IN "
-                  "(SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = ?)",
-                  {template_name})
-             .rows)
-        connection.run("DROP TABLE " + row.text("n"));
-    for (const record& row :
-         connection
-             .run("SELECT ROUTINE_TYPE AS t, ROUTINE_NAME AS n FROM information_schema.ROUTINES "
-                  "WHERE ROUTINE_SCHEMA = DATABASE() AND ROUTINE_NAME NOT IN "
-                  "(SELECT ROUTINE_NAME FROM information_schema.ROUTINES WHERE ROUTINE_SCHEMA = ?)",
-                  {template_name})
-             .rows)
+    const QString made_here =
+        "SELECT 'TABLE' AS t, TABLE_NAME AS n FROM information_schema.TABLES "
+        "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME NOT IN "
+        "(SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = ?) "
+        "UNION ALL SELECT ROUTINE_TYPE, ROUTINE_NAME FROM information_schema.ROUTINES "
+        "WHERE ROUTINE_SCHEMA = DATABASE() AND ROUTINE_NAME NOT IN "
+        "(SELECT ROUTINE_NAME FROM information_schema.ROUTINES WHERE ROUTINE_SCHEMA = ?)";
+    const result_set made = connection.run(made_here, {template_name, template_name}).rows;
+    for (const record& row : made)
         connection.run("DROP " + row.text("t") + ' ' + row.text("n"));
 
     QStringList tables;
