@@ -82,4 +82,9 @@ decimal stock_of(const QString& id_local, const QString& id_item)
         .sum("Cantidad");
 }
 
+QString contents_of(const QStringList& tables)
+{
+    return sql_rows("CHECKSUM TABLE " + tables.join(", ")).join(u'\n');
+}
+
 } // namespace morvel

@@ -14,6 +14,9 @@ QStringList unbalanced_books();
 
 inline void expect_books_balance() { EXPECT_EQ(unbalanced_books(), QStringList()); }
 
+/// What those tables hold, as one text, so that a test can show that a refused action wrote nothing.
+QString contents_of(const QStringList& tables);
+
 /// The site's stock of an item in the main warehouse.
 decimal stock_of(const QString& id_local, const QString& id_item);
 

@@ -72,6 +72,17 @@ void restore(const QString& database)
     connection.run("SET foreign_key_checks = 0");
     for (const record& trigger : connection.run("SHOW TRIGGERS").rows)
         connection.run("DROP TRIGGER " + trigger.text("Trigger"));
+    // What a test made for itself goes too.
+    const QString made_here =
+        "SELECT 'TABLE' AS t, TABLE_NAME AS n FROM information_schema.TABLES "
+        "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME NOT IN "
+        "(SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = ?) "
+        "UNION ALL SELECT ROUTINE_TYPE, ROUTINE_NAME FROM information_schema.ROUTINES "
+        "WHERE ROUTINE_SCHEMA = DATABASE() AND ROUTINE_NAME NOT IN "
+        "(SELECT ROUTINE_NAME FROM information_schema.ROUTINES WHERE ROUTINE_SCHEMA = ?)";
+    const result_set made = connection.run(made_here, {template_name, template_name}).rows;
+    for (const record& row : made)
+        connection.run("DROP " + row.text("t") + ' ' + row.text("n"));
 
     QStringList tables;
     for (const record& row : connection.run("SHOW TABLES FROM " + template_name).rows)

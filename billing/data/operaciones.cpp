@@ -31,8 +31,21 @@ bool operaciones::cambiar_saldo(const ope_mov_fondo_operacion& movimiento)
         "SELECT * FROM ope_fondos WHERE Id_Fondo = ? AND Estado = 1 FOR UPDATE", movimiento.Id_Fondo);
     if (locked.empty())
         return locked && refuse("El fondo de operaciones no está activo");
-
+    // What the screen offered, as it is now that the fund stands still.
     auto fondo = entity_of<ope_fondos>(locked.first());
+    if (fondo.Id_Local != oLoc.Id_Local)
+        return refuse("El fondo de operaciones no es de este local; elija un fondo del local");
+    if (fondo.Id_User_Resp != oUser.Id_Personal)
+        return refuse(
+            "Ya no es el responsable de este fondo de operaciones; pida al responsable que registre "
+            "el movimiento");
+    const result_set concepto = ejecuta_sql(
+        "SELECT 1 FROM ope_conceptos_fondo_operacion WHERE Id_Concepto = ? AND Tipo = ? AND Estado = 1",
+        movimiento.Id_Concepto, movimiento.Tipo_Movimiento);
+    if (concepto.empty())
+        return concepto &&
+               refuse("El concepto ya no está activo para este tipo de movimiento; elija otro concepto");
+
     fondo.Saldo += movimiento.Tipo_Movimiento == "I" ? movimiento.Monto : -movimiento.Monto;
     return fondo.Saldo < 0 ? refuse("no cuenta con saldo suficiente para esta operación")
                            : fondoope_modificar(fondo);
@@ -96,12 +109,15 @@ bool operaciones::liquidacab_modificar(const ope_liquida_cab& liquidacion)
     return update("opeliquidacab_modificar", liquidacion);
 }
 
-bool operaciones::cerrar_liquidacion(const QString& id_liquidacion, estado_de_liquidacion estado)
+bool operaciones::cerrar_liquidacion(const QString& id_liquidacion, estado_de_liquidacion estado,
+                                     const QString& id_user)
 {
     transaction tx;
     auto liquidacion = locked_row<ope_liquida_cab>(id_liquidacion);
     if (liquidacion.Valido && liquidacion.Estado != liquidacion_generada)
         return refuse("Esta liquidación ya ha sido procesada");
+    if (liquidacion.Id_User_Genera != id_user && !sistema::exigir_atributo(id_user, "013"))
+        return false;
     liquidacion.Estado = estado;
     return liquidacab_modificar(liquidacion) && tx.commit();
 }

@@ -39,8 +39,10 @@ public:
     static action_result registra_liquidacion(const document_text& liquidacion);
     static result_set lista_liquidaciones();
     static bool liquidacab_modificar(const ope_liquida_cab& liquidacion);
-    /// Approves or annuls a settlement that is still only generated, or tells the user why not.
-    static bool cerrar_liquidacion(const QString& id_liquidacion, estado_de_liquidacion estado);
+    /// Approves or annuls a settlement that is still only generated, or tells the user why not. Whoever
+    /// allows it is its generator or holds attribute "013".
+    static bool cerrar_liquidacion(const QString& id_liquidacion, estado_de_liquidacion estado,
+                                   const QString& id_user);
     static result_set hoja_liquidacion(const QString& id_liquidacion);
 
     static result_set consumo_comensal_periodo(const QString& id_comensal, QDate desde, QDate hasta);

@@ -45,14 +45,18 @@ void frm_liquidaciones_lista::cerrar(const record& liquidacion)
 {
     if (liquidacion.integer("Estado") != liquidacion_generada)
         return mensaje("Esta liquidación ya ha sido procesada");
-    if (liquidacion.text("Id_User_Genera") != oUser.Id_User && !sistema::verificar_atributo_user("013"))
+    const auto autoriza = liquidacion.text("Id_User_Genera") == oUser.Id_User
+                              ? std::optional(oUser.Id_User)
+                              : sistema::verificar_atributo_user("013");
+    if (!autoriza)
         return mensaje("El usuario no puede cerrar esta orden");
     const QString choice = sistema::selec_opcion("004").text();
     if (choice != "C" && choice != "A")
         return;
 
     const QString id = liquidacion.text("Id_Liquidacion");
-    operaciones::cerrar_liquidacion(id, choice == "C" ? liquidacion_aprobada : liquidacion_anulada);
+    operaciones::cerrar_liquidacion(id, choice == "C" ? liquidacion_aprobada : liquidacion_anulada,
+                                    *autoriza);
     // Also after a refusal, which means that the list was out of date.
     reload(id);
 }

@@ -25,6 +25,13 @@ BEGIN
      WHERE c.Estado_Snt = 'A' AND t.Inverso = 0 ORDER BY c.Fec_Emision DESC, c.Correlativo DESC;
 END;
 
+-- Locks an issued document, if there is one.
+CREATE PROCEDURE ctb_bloquear_documento(pIdDocumento VARCHAR(15))
+BEGIN
+    DECLARE vFilas INT;
+    SELECT COUNT(*) INTO vFilas FROM ctb_docemitidos_cab WHERE Id_Documento = pIdDocumento FOR UPDATE;
+END;
+
 -- Locks the document, and refuses unless it is an accepted invoice or receipt.
 CREATE PROCEDURE ctb_bloquear_anulable(pIdDocumento VARCHAR(240))
 BEGIN
@@ -46,6 +53,7 @@ BEGIN
     SELECT LEFT(Serie, 1), Id_DocTrib, Id_TipoOperacion, Id_Cliente, Id_DocIdent, NumDocumento, Razon_Social, DirCliente
       INTO vLetra, vIdDocTrib, vIdOperacion, vIdCliente, vIdDocIdent, vNumDocumento, vRazonSocial, vDireccion
       FROM ctb_docemitidos_cab WHERE Id_Documento = pIdDocumento;
+    CALL ctb_bloquear_serie(pIdSerie);
     CALL prg_exigir(EXISTS (SELECT 1 FROM ctb_series s JOIN ctb_doctributario t ON t.Id_DocTrib = s.Id_DocTrib
                              WHERE s.Id_Serie = pIdSerie AND s.Estado = 1 AND t.Estado = 1 AND t.Inverso = 1
                                AND LEFT(s.CodSerie, 1) = vLetra),
@@ -89,10 +97,9 @@ BEGIN
     IF vIdNota IS NULL THEN
         CALL ctb_emitir_nota(pIdDocumento, pIdSerie, pIdMotivo, pJustifica, pIdUser, vIdNota);
     END IF;
-    COMMIT;
-    -- An answer that left the note pending must not keep it from being sent again. Done after the commit, because
-    -- storing an answer locks the note before its document.
+    -- An answer that left the note pending must not keep it from being sent again.
     UPDATE ctb_docemitidos_cab SET Cod_RptaSunat = '' WHERE Id_Documento = vIdNota AND Estado_Snt = 'P';
+    COMMIT;
     CALL ctb_responder_emitido(vIdNota);
 END;
 
@@ -183,6 +190,10 @@ BEGIN
     DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
 
     START TRANSACTION;
+    -- A note's document is locked before the note, as asking for the note locks them. Read plainly first: a
+    -- subquery in a CALL would hold the note shared.
+    SELECT MIN(Id_DocReferencia) INTO vIdReferencia FROM ctb_docemitidos_cab WHERE Id_Documento = pIdDocumento;
+    CALL ctb_bloquear_documento(vIdReferencia);
     SELECT MIN(Id_DocReferencia) INTO vIdReferencia FROM ctb_docemitidos_cab
      WHERE Id_Documento = pIdDocumento AND Cod_RptaSunat = '' AND Estado_Snt NOT IN ('R', 'N') FOR UPDATE;
     CALL prg_exigir(vIdReferencia IS NOT NULL, 'Este documento ya ha sido enviado');
@@ -204,9 +215,13 @@ CREATE PROCEDURE ctb_grabar_respuesta_resumen(pIdResumen VARCHAR(15), pEstado VA
                                               pTicket VARCHAR(240), pFecEnvio DATE, pXml LONGTEXT)
 BEGIN
     DECLARE vSinRespuesta INT;
+    DECLARE vIdDocumento VARCHAR(15);
     DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
 
     START TRANSACTION;
+    -- The receipt before its summary, as annulling it locks them.
+    SELECT MIN(Id_Documento) INTO vIdDocumento FROM ctb_resumendiario_det WHERE Id_Resumen = pIdResumen;
+    CALL ctb_bloquear_documento(vIdDocumento);
     SELECT COUNT(*) INTO vSinRespuesta FROM ctb_resumendiario_cab
      WHERE Id_Resumen = pIdResumen AND Cod_RptaSunat = '' FOR UPDATE;
     CALL prg_exigir(vSinRespuesta = 1, 'Este documento ya ha sido enviado');
@@ -215,7 +230,7 @@ BEGIN
            Xmlfirmado = pXml
      WHERE Id_Resumen = pIdResumen;
     IF pEstado = 'A' THEN
-        CALL ctb_dar_por_anulado((SELECT Id_Documento FROM ctb_resumendiario_det WHERE Id_Resumen = pIdResumen));
+        CALL ctb_dar_por_anulado(vIdDocumento);
     END IF;
     COMMIT;
 END;

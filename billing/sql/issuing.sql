@@ -20,12 +20,21 @@ BEGIN
                     WHERE Id_Registro = pIdRegistro AND Id_Tabla = pIdTabla AND Estado = 1);
 END;
 
--- Refuses unless that site may issue to that buyer an invoice or a receipt of the series.
+-- Takes the series for update before anything reads it. A check reads under a shared lock, and two stations that
+-- both held one and then wanted to number would wait for each other.
+CREATE PROCEDURE ctb_bloquear_serie(pIdSerie VARCHAR(240))
+BEGIN
+    DECLARE vFilas INT;
+    SELECT COUNT(*) INTO vFilas FROM ctb_series WHERE Id_Serie = pIdSerie FOR UPDATE;
+END;
+
+-- Refuses unless that site may issue to that buyer an invoice or a receipt of the series, which stays locked.
 CREATE PROCEDURE ctb_validar_emision(pIdSerie VARCHAR(240), pIdLocal VARCHAR(240), pIdDocIdent VARCHAR(240),
                                      pNumDocumento VARCHAR(240), pRazonSocial VARCHAR(240))
 BEGIN
     DECLARE vIdDocTrib VARCHAR(15);
 
+    CALL ctb_bloquear_serie(pIdSerie);
     SELECT MIN(s.Id_DocTrib) INTO vIdDocTrib
       FROM ctb_series s JOIN ctb_doctributario t ON t.Id_DocTrib = s.Id_DocTrib
      WHERE s.Id_Serie = pIdSerie AND s.Id_Local = pIdLocal AND s.Estado = 1 AND t.Estado = 1 AND t.Inverso = 0;

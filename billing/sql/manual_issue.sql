@@ -131,6 +131,8 @@ BEGIN
 
     START TRANSACTION;
     CALL ctb_documento_leer_lineas(vCabecera);
+    -- The settlements are documents, locked before the series.
+    CALL ctb_documento_tomar_liquidaciones(vIdCliente);
     CALL ctb_validar_emision(vIdSerie, doc_campo(vCabecera, 2), doc_campo(vCabecera, 9), doc_campo(vCabecera, 10),
                              doc_campo(vCabecera, 11));
     CALL prg_exigir((SELECT Id_DocTrib = doc_campo(vCabecera, 4) AND CodSerie = doc_campo(vCabecera, 6)
@@ -144,7 +146,6 @@ BEGIN
                                                 = (doc_campo(vCabecera, 9), doc_campo(vCabecera, 10))
                                            FROM com_clientes WHERE Id_Cliente = vIdCliente),
                     'El cliente no está registrado con ese documento de identidad');
-    CALL ctb_documento_tomar_liquidaciones(vIdCliente);
 
     CALL ctb_emitir(vIdSerie, vFecha, doc_campo(vCabecera, 25), doc_campo(vCabecera, 3), vIdCliente,
                     doc_campo(vCabecera, 9), doc_campo(vCabecera, 10), doc_campo(vCabecera, 11),

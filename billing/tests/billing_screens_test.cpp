@@ -119,7 +119,7 @@ TEST_F(billing_screens, a_settled_item_is_invoiced_at_the_settlements_price_what
 {
     const calculo_de_liquidacion calculo(textiles, month_start, month_end, {lunch});
     const QString id = operaciones::registra_liquidacion(calculo.texto()).id("Id_Liquidacion");
-    ASSERT_TRUE(operaciones::cerrar_liquidacion(id, liquidacion_aprobada));
+    ASSERT_TRUE(operaciones::cerrar_liquidacion(id, liquidacion_aprobada, oUser.Id_User));
     const QString settled =
         comercial::items_por_facturar_resumen_liquidacion().first().number("PUnitario").grouped();
     sql("UPDATE com_precventa SET Prec_Venta = Prec_Venta + 3 WHERE Id_Item = ?", {lunch});

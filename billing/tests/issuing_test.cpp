@@ -126,6 +126,120 @@ TEST_F(issuing, a_sale_is_billed_once_and_only_when_it_can_be)
     EXPECT_FALSE(caja::anular_venta({drink, "US002", "ERROR"}));
 }
 
+/// The numbers that a series gave, as "count|first|last", beside its stored last number.
+QString numbers_of(const QString& id_serie)
+{
+    return sql_text("SELECT CONCAT_WS('|', COUNT(*), MIN(NumComprob), MAX(NumComprob), MIN(s.Correlativo)) "
+                    "FROM ctb_docemitidos_cab JOIN ctb_series s USING (Id_Serie) WHERE Id_Serie = ?",
+                    {id_serie});
+}
+
+/// Calls a procedure past the gateway, whose retries would hide a deadlock. A server error fails the test.
+action_result call(const QString& procedure, const QList<value>& arguments)
+{
+    try {
+        return sql("CALL " + procedure + '(' + QStringList(arguments.size(), "?").join(',') + ')', arguments);
+    } catch (const odbc::error& error) {
+        ADD_FAILURE() << procedure.toStdString() << ": " << error.what();
+        return action_result(record());
+    }
+}
+
+TEST_F(issuing, eight_stations_issue_documents_and_notes_on_one_series_with_consecutive_numbers)
+{
+    constexpr int stations = 8, rounds = 40;
+    const QString invoice = invoice_of().texto().text();
+    for (int round = 0; round < rounds; ++round)
+        ASSERT_EQ(race(stations, [&](int) { return bool(call("ctb_registra_doc_emitir", {invoice})); }),
+                  stations)
+            << "round " << round;
+    EXPECT_EQ(numbers_of("00001"), "320|00000001|00000320|320");
+
+    sql("UPDATE ctb_docemitidos_cab SET Estado_Snt = 'A' WHERE Id_Serie = '00001'");
+    const QStringList accepted =
+        sql_rows("SELECT Id_Documento FROM ctb_docemitidos_cab WHERE Id_Serie = '00001' ORDER BY NumComprob");
+    for (int round = 0; round < rounds; ++round)
+        ASSERT_EQ(race(stations,
+                       [&](int n) {
+                           return bool(call("ctb_genera_nota_cred_deb",
+                                            {accepted[round * stations + n], office_invoice_notes, "16001",
+                                             "ERROR", "US000"}));
+                       }),
+                  stations)
+            << "round " << round;
+    EXPECT_EQ(numbers_of(office_invoice_notes), "320|00000001|00000320|320");
+    expect_books_balance();
+}
+
+TEST_F(issuing, eight_registers_of_a_site_bill_their_sales_on_one_series_at_once)
+{
+    constexpr int stations = 8, rounds = 5, sales = 3;
+    sql("INSERT INTO cja_caja_cabecera (Id_Caja, Id_Local, Correlativo, Estado) "
+        "SELECT CONCAT('R', seq), 'LC001', LPAD(? + seq + 1, 10, '0'), 1 FROM seq_0_to_7",
+        {sql_text("SELECT COUNT(*) FROM cja_caja_cabecera WHERE Id_Local = 'LC001'").toInt()});
+    for (int round = 0; round < rounds; ++round) {
+        std::array<QStringList, stations> sold;
+        for (int n = 0; n < stations; ++n)
+            while (sold[n].size() < sales) {
+                const QString sale =
+                    QString("CV|LC001|R%1|XXXXXXXXXXXXXXX|001|41000001|ANA\r\nDV|00007|1|2.50|0");
+                const QString id = call("cja_registrar_venta", {sale.arg(n)}).id("IdVenta");
+                ASSERT_TRUE(call("cja_registrar_cobro", {"CV|" + id + "\r\nLP|001|2.50||"}));
+                sold[n] += id;
+            }
+        EXPECT_EQ(race(stations,
+                       [&](int n) {
+                           return std::ranges::all_of(sold[n], [&](const QString& id) {
+                               return bool(call("ctb_facturar_venta", {id, ate_receipts, "US001"}));
+                           });
+                       }),
+                  stations);
+    }
+    EXPECT_EQ(numbers_of(ate_receipts), "120|00000001|00000120|120");
+    expect_books_balance();
+}
+
+TEST_F(issuing, an_annulment_asked_for_again_while_its_answer_is_stored_holds_nobody_up)
+{
+    constexpr int pairs = 4, rounds = 40;
+    // The document, what annuls it, and SUNAT's acceptance of that.
+    const struct {
+        QString text;
+        const char *ask, *answer;
+    } annulments[] = {
+        {invoice_of().texto().text(), "CALL ctb_genera_nota_cred_deb(?, '00003', '16001', '', 'US000')",
+         "CALL ctb_grabar_respuesta(?, 'A', '0', 'Aceptada', CURDATE(), 600, CURDATE(), 601, 'h', 'qr', "
+         "'<x/>')"},
+        {receipt_of().texto().text(), "CALL ctb_anular_boleta_venta(?, 'US000', '3')",
+         "CALL ctb_grabar_respuesta_resumen(?, 'A', 'Aceptado', '1', CURDATE(), '<x/>')"},
+    };
+    const auto run = [](const char* statement, const QString& id) {
+        try {
+            return action_result(sql(statement, {id}));
+        } catch (const odbc::error& error) {
+            ADD_FAILURE() << statement << ": " << error.what();
+            return action_result(record());
+        }
+    };
+    for (const auto& [text, ask, answer] : annulments)
+        for (int round = 0; round < rounds; ++round) {
+            std::array<QString, pairs> documents, annulling;
+            for (int n = 0; n < pairs; ++n) {
+                documents[n] = call("ctb_registra_doc_emitir", {text}).id("Id_Documento");
+                sql("UPDATE ctb_docemitidos_cab SET Estado_Snt = 'A' WHERE Id_Documento = ?", {documents[n]});
+                const record made = sql(ask, {documents[n]}).first();
+                annulling[n] = made.text(made.has("Id_Resumen") ? "Id_Resumen" : "Id_Documento");
+            }
+            // One station asks for the annulment again while another stores its acceptance.
+            race(2 * pairs, [&](int n) {
+                return bool(n % 2 ? run(ask, documents[n / 2]) : run(answer, annulling[n / 2]));
+            });
+            for (int n = 0; n < pairs; ++n)
+                ASSERT_EQ(stored(documents[n]).Estado_Snt, "N") << ask << ", round " << round;
+        }
+    expect_books_balance();
+}
+
 TEST_F(issuing, a_document_is_annulled_only_when_its_one_note_is_accepted)
 {
     const QString id = issue(invoice_of());

@@ -4,6 +4,7 @@
 #include "billing/data/operaciones.h"
 #include "billing/tests/demo_documents.h"
 #include "clients/data/comercial.h"
+#include "testing/approvers.h"
 #include "testing/read_workbook.h"
 
 namespace morvel {
@@ -102,10 +103,25 @@ TEST_F(settlement, lines_are_settled_once_until_their_settlement_is_annulled)
     EXPECT_TRUE(caja::anular_venta({sale, "US002", "ERROR"}).refused());
 
     const QString id = operaciones::lista_liquidaciones().first().text("Id_Liquidacion");
-    ASSERT_TRUE(operaciones::cerrar_liquidacion(id, liquidacion_anulada));
-    EXPECT_FALSE(operaciones::cerrar_liquidacion(id, liquidacion_aprobada));
+    ASSERT_TRUE(operaciones::cerrar_liquidacion(id, liquidacion_anulada, oUser.Id_User));
+    EXPECT_FALSE(operaciones::cerrar_liquidacion(id, liquidacion_aprobada, oUser.Id_User));
     EXPECT_EQ(message(), "Esta liquidación ya ha sido procesada");
     EXPECT_TRUE(operaciones::registra_liquidacion(text));
+}
+
+TEST_F(settlement, another_user_closes_it_only_as_an_active_holder_of_the_attribute)
+{
+    sell("1003", {lunch});
+    const QString id = settle();
+    const QString before = contents_of({"ope_liquida_cab", "ope_liquida_det"});
+    for (const auto& [id_user, refusal] : false_approvers("013")) {
+        EXPECT_FALSE(operaciones::cerrar_liquidacion(id, liquidacion_aprobada, id_user)) << id_user;
+        EXPECT_EQ(message(), refusal);
+    }
+    EXPECT_EQ(contents_of({"ope_liquida_cab", "ope_liquida_det"}), before);
+    sql("INSERT INTO seg_atributos_user_det VALUES ('013', 'US002')");
+    EXPECT_TRUE(operaciones::cerrar_liquidacion(id, liquidacion_aprobada, "US002"));
+    EXPECT_EQ(state_of(id), liquidacion_aprobada);
 }
 
 TEST_F(settlement, editing_its_method_does_not_let_the_register_bill_a_settled_line)
@@ -125,7 +141,7 @@ TEST_F(settlement, items_are_invoiced_once_until_their_invoice_is_rejected)
     const QString id = settle();
     log_in("US000", "LC000");
     EXPECT_TRUE(comercial::items_por_facturar_resumen_liquidacion().empty());
-    ASSERT_TRUE(operaciones::cerrar_liquidacion(id, liquidacion_aprobada));
+    ASSERT_TRUE(operaciones::cerrar_liquidacion(id, liquidacion_aprobada, oUser.Id_User));
 
     auto short_line = pending_line(lunch), other_item = pending_line(lunch);
     short_line.Cantidad = 1;

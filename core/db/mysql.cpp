@@ -3,27 +3,48 @@
 #include "core/db/cnxmysql.h"
 #include "core/db/transaction.h"
 
+#include <QRandomGenerator>
+
+#include <chrono>
+#include <thread>
+
 namespace morvel {
 namespace {
 
 constexpr int deadlock = 1213;
-constexpr int deadlock_retries = 5;
+constexpr int lock_wait_timeout = 1205;
+constexpr int deadlock_retries = 6;
+
+/// The server's own words would mean nothing to a cashier, and nothing was stored.
+const QString busy =
+    "La operación no se realizó porque otra estación usaba los mismos datos al mismo tiempo. "
+    "No se grabó nada; vuelva a intentarlo.";
+
+/// Stations that collided must not collide again at once: each waits a random while, longer every time.
+void wait_before_retry(int attempt)
+{
+    const int ceiling_ms = 20 << attempt;
+    std::this_thread::sleep_for(
+        std::chrono::milliseconds(5 + QRandomGenerator::global()->bounded(ceiling_ms)));
+}
 
 std::optional<odbc::outcome> run_reporting(odbc::connection& connection, const QString& sql,
                                            const QList<value>& values, int retries)
 {
-    QString failure;
-    for (int attempt = 0; attempt <= retries; ++attempt) {
+    for (int attempt = 0;; ++attempt) {
         try {
             return connection.run(sql, values);
         } catch (const odbc::error& error) {
-            failure = error.text();
-            if (error.code() != deadlock)
-                break;
+            // A lock that waited its whole time out is not waited for again.
+            if (error.code() == deadlock && attempt < retries) {
+                wait_before_retry(attempt);
+                continue;
+            }
+            report_failure(error.code() == deadlock || error.code() == lock_wait_timeout ? busy
+                                                                                         : error.text());
+            return std::nullopt;
         }
     }
-    report_failure(failure);
-    return std::nullopt;
 }
 
 } // namespace

@@ -40,6 +40,12 @@ public:
     static bool ver_atributo_user(const QString& id_atributo, const QString& id_user = oUser.Id_User);
     /// Whether the current user's position may do the action.
     static bool verificar_accion_cargo(const QString& id_accion);
+    /// Inside a transaction, before it stores what the user allowed: refuses, and tells why, unless the user
+    /// is active and holds the attribute. The grant then cannot be withdrawn until the commit.
+    [[nodiscard]] static bool exigir_atributo(const QString& id_user, const QString& id_atributo)
+    {
+        return write("seg_exigir_atributo", id_user, id_atributo);
+    }
 
     /// The audit row of something done now, in this session, still without its id.
     static seg_bitacora audit_row(const QString& id_tabla, const QString& accion, const QString& id_registro);

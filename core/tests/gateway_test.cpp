@@ -61,6 +61,53 @@ TEST_F(gateway, a_failure_rolls_the_transaction_back_and_stops_its_later_calls)
     EXPECT_EQ(sql_text("SELECT COUNT(*) FROM rhs_areas WHERE Id_Area >= '900'"), "0");
 }
 
+TEST_F(gateway, a_collision_is_tried_again_and_only_ever_shown_in_spanish)
+{
+    // Fails with that server error until it has been called `succeeds_at` times, counting its calls in a
+    // table that no rollback empties.
+    sql("CREATE TABLE intentos (n INT) ENGINE = MyISAM");
+    sql("CREATE PROCEDURE chocar(pErrno INT, pAcierta INT) BEGIN "
+        "INSERT INTO intentos VALUES (1); "
+        "IF (SELECT COUNT(*) FROM intentos) < pAcierta THEN "
+        "  SIGNAL SQLSTATE '40001' SET MYSQL_ERRNO = pErrno, MESSAGE_TEXT = 'Deadlock found; try "
+        "restarting'; "
+        "END IF; SELECT 'hecho' AS x; END");
+    const QString busy = "La operación no se realizó porque otra estación usaba los mismos datos al mismo "
+                         "tiempo. No se grabó nada; vuelva a intentarlo.";
+    const struct {
+        int server_error, succeeds_at;
+        const char* shown;
+        int calls;
+    } cases[] = {
+        {1213, 3, "", 3},      // a deadlock lost twice, then won
+        {1213, 99, "busy", 7}, // lost every time
+        {1205, 99, "busy", 1}, // a lock that waited its whole time out is not waited for again
+        {1062, 99, "Deadlock found; try restarting", 1},
+    };
+    for (const auto& [server_error, succeeds_at, shown, calls] : cases) {
+        sql("DELETE FROM intentos");
+        const result_set answer = query("chocar", server_error, succeeds_at);
+        EXPECT_EQ(bool(answer), QString(shown).isEmpty()) << server_error;
+        EXPECT_EQ(messages(), QString(shown).isEmpty()
+                                  ? QStringList()
+                                  : QStringList(QString(shown) == "busy" ? busy : QString(shown)))
+            << server_error;
+        EXPECT_EQ(sql_text("SELECT COUNT(*) FROM intentos"), QString::number(calls)) << server_error;
+    }
+
+    // In a transaction the server has undone everything, so nothing is tried again.
+    sql("DELETE FROM intentos");
+    {
+        transaction tx;
+        EXPECT_TRUE(insert("rhsareas_insertar", rhs_areas{.Id_Area = "900"}));
+        EXPECT_FALSE(query("chocar", 1213, 2));
+        EXPECT_FALSE(tx.commit());
+    }
+    EXPECT_EQ(message(), busy);
+    EXPECT_EQ(sql_text("SELECT COUNT(*) FROM intentos"), "1");
+    EXPECT_EQ(sql_text("SELECT COUNT(*) FROM rhs_areas WHERE Id_Area = '900'"), "0");
+}
+
 TEST_F(gateway, the_database_reads_only_well_formed_document_texts)
 {
     const auto read = [](const QString& text) {

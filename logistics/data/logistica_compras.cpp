@@ -132,7 +132,7 @@ bool logistica::aprobar_orden(const QString& id_orden, const QString& id_user)
 {
     transaction tx;
     auto header = locked_row<log_orden_cabecera>(id_orden);
-    if (!still(header, purchase_state::closed, order_processed))
+    if (!still(header, purchase_state::closed, order_processed) || !sistema::exigir_atributo(id_user, "008"))
         return false;
     header.Estado = purchase_state::approved;
     header.Id_User_Aprueba = id_user;

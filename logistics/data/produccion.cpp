@@ -77,6 +77,8 @@ bool produccion::aprobar_programacion(QStringList ids_programacion, const QStrin
 {
     ids_programacion.sort(); // every station locks in the same order
     transaction tx;
+    if (!sistema::exigir_atributo(id_user, "001"))
+        return false;
     for (const QString& id : std::as_const(ids_programacion)) {
         auto row = locked_row<prd_programacion_menu>(id);
         if (row.Valido && row.Estado != programming_state::registered)

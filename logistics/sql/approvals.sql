@@ -47,6 +47,20 @@ BEGIN
      WHERE d.Id_Registro = pIdRegistro;
 END;
 
+-- Whoever a decision of log_decididas records must be active and hold a position that processes requirements.
+CREATE PROCEDURE log_exigir_procesadores()
+BEGIN
+    DECLARE vIdUser VARCHAR(5);
+    DECLARE cUsuarios CURSOR FOR SELECT DISTINCT Id_User FROM log_decididas ORDER BY Id_User;
+    DECLARE EXIT HANDLER FOR NOT FOUND CLOSE cUsuarios;
+
+    OPEN cUsuarios;
+    LOOP
+        FETCH cUsuarios INTO vIdUser;
+        CALL seg_exigir_accion(vIdUser, 'LOG03');
+    END LOOP;
+END;
+
 CREATE PROCEDURE log_procesar_requerimeinto_compra(pTexto LONGTEXT)
 BEGIN
     DECLARE vCabecera, vId VARCHAR(4000);
@@ -68,6 +82,7 @@ BEGIN
     SELECT MAX(Estado) INTO vEstado FROM log_requerimiento_cab WHERE Id_Requerimiento = vId FOR UPDATE;
     SELECT COUNT(Estado) INTO vLineas FROM log_requerimiento_det WHERE Id_Requerimiento = vId FOR UPDATE;
     CALL prg_exigir(log_por_procesar(vId, vEstado), 'El requeriemiento ya sido procesado');
+    CALL log_exigir_procesadores();
 
     -- The screen works with four decimals, so what was asked may come back rounded up.
     SELECT IFNULL(SUM(d.Id_Registro IS NULL), 0),

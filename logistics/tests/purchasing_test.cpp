@@ -1,4 +1,6 @@
+#include "logistics/data/produccion.h"
 #include "logistics/tests/demo_purchases.h"
+#include "testing/approvers.h"
 #include "testing/books.h"
 #include "testing/text_matchers.h"
 
@@ -150,6 +152,44 @@ TEST_F(purchasing, an_order_is_received_in_parts_and_only_as_ordered)
     EXPECT_EQ(stock_of("LC002", "00011"), before + 40000);
     expect_books_balance();
     EXPECT_EQ(sql_text("SELECT SUM(Saldo) FROM ctb_docxpagar WHERE Id_Emisor = '00002'"), "472.0000");
+}
+
+TEST_F(purchasing, an_approver_who_is_not_an_active_holder_is_refused_and_nothing_is_written)
+{
+    ASSERT_TRUE(order_of(approved_rice).save());
+    const QString order =
+        sql_text("SELECT Id_Orden FROM log_orden_detalle WHERE Id_DetRequer = ?", {approved_rice});
+    ASSERT_TRUE(logistica::terminar_orden(order, purchase_state::closed));
+    const QString menu = "LC0020000000001";
+    sql("UPDATE prd_programacion_menu SET Estado = 1 WHERE Id_Programacion = ?", {menu});
+    const QStringList tables{"log_orden_cabecera", "log_requerimiento_cab", "log_requerimiento_det",
+                             "prd_programacion_menu"};
+
+    const struct {
+        const char* guard;
+        std::function<QList<false_approver>(const QString&)> pretenders;
+        std::function<bool(const QString&)> action;
+    } actions[] = {
+        {"008", false_approvers, [&](const QString& id) { return logistica::aprobar_orden(order, id); }},
+        {"001", false_approvers,
+         [&](const QString& id) { return produccion::aprobar_programacion({menu}, id); }},
+        {"LOG03", false_performers,
+         [this](const QString& id) {
+             log_in(id, "LC000");
+             requirement_approval approval("LC001", kiosk);
+             approval.decide(water_line, 6);
+             return logistica::procesar_requerimiento(approval.text(false));
+         }},
+    };
+    for (const auto& [guard, pretenders, action] : actions) {
+        const QString before = contents_of(tables);
+        for (const auto& [id_user, refusal] : pretenders(guard)) {
+            EXPECT_FALSE(action(id_user)) << guard << ' ' << id_user;
+            EXPECT_EQ(message(), refusal) << guard;
+        }
+        EXPECT_EQ(contents_of(tables), before) << guard;
+        EXPECT_TRUE(action("US000")) << guard;
+    }
 }
 
 } // namespace

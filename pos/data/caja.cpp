@@ -18,7 +18,8 @@ action_result caja::aperturar_caja(const apertura_de_caja& apertura)
 
 action_result caja::cerrar_caja(const cierre_de_caja& cierre)
 {
-    return query("cja_cierre_caja", cierre.Id_Caja, cierre.Id_User, cierre.Monto, cierre.Id_Fondo);
+    return query("cja_cierre_caja", cierre.Id_Caja, cierre.Id_User, cierre.Monto, cierre.Id_Fondo,
+                 cierre.Efectivo);
 }
 
 result_set caja::cajas_abiertas_x_local(const QString& id_local)

@@ -18,6 +18,7 @@ struct cierre_de_caja {
     QString Id_User; ///< who approves
     decimal Monto;   ///< handed to custody
     QString Id_Fondo;
+    decimal Efectivo; ///< the cash collected that the closer was shown; refused when it is no longer so
 };
 
 struct anulacion_de_venta {

@@ -56,6 +56,7 @@ BEGIN
     START TRANSACTION;
     CALL prg_exigir(TRIM(pJustifica) <> '', 'Ingrese el motivo de la anulación');
     CALL cja_bloquear_venta(pIdVenta, vIdCaja, vIdLocal);
+    CALL seg_exigir_atributo(pIdUser, '012');
 
     -- Writing the lines first waits for a settlement that is taking them.
     UPDATE com_venta_det SET Estado = 0 WHERE Id_Venta = pIdVenta;

@@ -80,10 +80,11 @@ BEGIN
     END;
     DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
 
+    START TRANSACTION;
     CALL prg_exigir(cja_puede_ser_cajero(pIdResponsable, pIdLocal),
                     'El responsable no está habilitado para aperturar caja en este local');
-    START TRANSACTION;
     CALL ope_cambiar_saldo(pIdFondo, pIdLocal, 'E', pMonto);
+    CALL seg_exigir_atributo(pIdAutoriza, '009');
 
     -- The counter's lock makes openings take turns, so the two reads after it are final.
     CALL prg_nuevo_id_de_local(pIdLocal, 'CJA01', vIdCaja);
@@ -104,10 +105,14 @@ BEGIN
            vIdCaja AS Id_Caja;
 END;
 
-CREATE PROCEDURE cja_cierre_caja(pIdCaja VARCHAR(15), pIdUser VARCHAR(5), pMonto DECIMAL(14,2), pIdFondo VARCHAR(15))
+-- pEfectivo is the cash that the closing screen showed. The custody amount is the cashier's to type, but a closing
+-- counts only what it confirms: if another station collected or annulled since, it is refused.
+CREATE PROCEDURE cja_cierre_caja(pIdCaja VARCHAR(15), pIdUser VARCHAR(5), pMonto DECIMAL(14,2), pIdFondo VARCHAR(15),
+                                 pEfectivo DECIMAL(14,2))
 BEGIN
     DECLARE vMensaje VARCHAR(500);
     DECLARE vIdLocal, vCorrelativo, vIdMovimiento VARCHAR(15);
+    DECLARE vEfectivo DECIMAL(14,2);
     DECLARE EXIT HANDLER FOR SQLSTATE '45000' BEGIN
         GET DIAGNOSTICS CONDITION 1 vMensaje = MESSAGE_TEXT;
         ROLLBACK;
@@ -119,8 +124,13 @@ BEGIN
     SELECT MIN(Id_Local), MIN(Correlativo) INTO vIdLocal, vCorrelativo FROM cja_caja_cabecera
      WHERE Id_Caja = pIdCaja AND Estado = 1 FOR UPDATE;
     CALL prg_exigir(vIdLocal IS NOT NULL, 'La caja no está abierta');
+    -- A collection locks its register first, so under this lock the register's cash stands still.
+    SELECT IFNULL(SUM(Monto), 0) INTO vEfectivo FROM com_venta_cobros
+     WHERE Id_Caja = pIdCaja AND Estado = 1 AND Id_Medio = prg_parametro('CJA02');
+    CALL prg_exigir(vEfectivo = pEfectivo, 'El efectivo de la caja ha cambiado. Revise el monto a entregar a custodia');
 
     CALL ope_cambiar_saldo(pIdFondo, vIdLocal, 'I', pMonto);
+    CALL seg_exigir_atributo(pIdUser, '010');
     CALL ope_anotar_movimiento_de_caja(pIdFondo, 'I', pMonto, pIdCaja, vIdLocal, vCorrelativo, pIdUser, vIdMovimiento);
     UPDATE cja_caja_cabecera
        SET Estado = 0, Id_UserCierra = pIdUser, Id_Ope_Cierre = vIdMovimiento, Fec_Cierre = CURDATE(),

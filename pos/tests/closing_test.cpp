@@ -1,6 +1,9 @@
 #include "pos/tests/demo_sales.h"
 #include "testing/screen_test.h"
 #include "testing/test_printers.h"
+#include "tools/installer/installation.h"
+
+#include <thread>
 
 namespace morvel {
 namespace {
@@ -90,6 +93,39 @@ TEST_F(register_screens, a_register_whose_only_collection_was_annulled_meanwhile
     EXPECT_EQ(user.message(), "No existe registro de cobro");
     EXPECT_TRUE(user.rows().empty());
     EXPECT_TRUE(caja::cajas_abiertas_x_local("LC001").find("Id_Caja", open_register));
+}
+
+TEST_F(register_screens, a_collection_stored_while_the_closing_waited_for_the_register_is_shown_instead)
+{
+    test_printers printers;
+    log_in("US001", "LC001");
+    sell("", {coffee});
+    const QString waiting = sale_of("", {coffee}).registrar().value();
+    user.run("frm_cierre_caja");
+    user.type("Entregar a Custodia", "102.00");
+
+    // Another station is collecting the second sale: it holds the register until a moment after the closing
+    // has been asked for, past the screen's own look at the figures.
+    odbc::connection station = open_connection();
+    station.run("START TRANSACTION");
+    station.run("SELECT Estado FROM cja_caja_cabecera WHERE Id_Caja = ? FOR UPDATE", {open_register});
+    station.run("INSERT INTO com_venta_cobros (Id_Registro, Id_Venta, Id_Caja, Id_Medio, Monto, Estado) "
+                "VALUES ('LC001COBRO', ?, ?, ?, 2.50, 1)",
+                {waiting, open_register, cash});
+    std::jthread collecting([&] {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        station.run("COMMIT");
+    });
+    user.press("Cerrar Caja");
+    approve_as("SUPERVISOR");
+    EXPECT_EQ(user.message(), "El efectivo de la caja ha cambiado. Revise el monto a entregar a custodia");
+    EXPECT_EQ(user.shown("Total Venta") + '|' + user.shown("Entregar a Custodia"), "5.00|105.00");
+
+    user.press("Cerrar Caja");
+    approve_as("SUPERVISOR");
+    EXPECT_EQ(user.message(), "Caja LC001-0000000001 cerrada");
+    EXPECT_TRUE(printers.document().text().contains("custodia 105.00"));
+    expect_books_balance();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "billing/data/operaciones.h"
 #include "pos/tests/demo_sales.h"
+#include "testing/approvers.h"
 
 namespace morvel {
 namespace {
@@ -72,11 +73,190 @@ TEST_F(cash_register, two_stations_spending_the_same_balance_store_one_expense)
     ope_mov_fondo_operacion expense;
     expense.Id_Fondo = fund_ate;
     expense.Tipo_Movimiento = "E";
+    expense.Id_Concepto = "LC0000000000004";
     expense.Monto = balance_of(fund_ate);
     EXPECT_EQ(race(2, [&](int) { return operaciones::registrar_movimiento(expense).has_value(); }), 1);
     EXPECT_EQ(message(), "no cuenta con saldo suficiente para esta operación");
     EXPECT_EQ(balance_of(fund_ate), 0);
     expect_books_balance();
+}
+
+TEST_F(cash_register, a_collection_racing_the_closing_is_in_the_custody_or_refused)
+{
+    constexpr int registers = 4, rounds = 40;
+    const decimal opening = 10;
+    const auto send = [](const QString& procedure, const QString& text) {
+        return action_result(sql("CALL " + procedure + "(?)", {text}));
+    };
+    const decimal balance = balance_of(fund_ate);
+    decimal handed_over = 0;
+    int refused = 0;
+    for (int round = 0; round < rounds; ++round) {
+        // Open registers at LC001 with 10.00, each with a collected cash sale and another waiting for one.
+        sql("INSERT INTO cja_caja_cabecera (Id_Caja, Id_Local, Correlativo, Id_User, Id_Fondo, Fec_Apertura, "
+            "Monto_Apertura, Estado) "
+            "SELECT CONCAT('R', ?, '-', seq), 'LC001', LPAD(? + seq + 1, 10, '0'), 'US002', ?, CURDATE(), ?, "
+            "1 "
+            "FROM seq_0_to_3",
+            {round, sql_text("SELECT COUNT(*) FROM cja_caja_cabecera WHERE Id_Local = 'LC001'").toInt(),
+             fund_ate, opening});
+        std::array<QString, registers> ids, waiting;
+        for (int r = 0; r < registers; ++r) {
+            ids[r] = QString("R%1-%2").arg(round).arg(r);
+            const QString sale =
+                "CV|LC001|" + ids[r] + "|XXXXXXXXXXXXXXX|001|41000001|ANA\r\nDV|00007|1|2.50|0";
+            ASSERT_TRUE(send("cja_registrar_cobro",
+                             "CV|" + send("cja_registrar_venta", sale).id("IdVenta") + "\r\nLP|001|2.50||"));
+            waiting[r] = send("cja_registrar_venta", sale).id("IdVenta");
+        }
+
+        // What "Cerrar Caja" does: read the figures, and hand over the opening and the cash that they show.
+        // Shown figures that are no longer current are read again.
+        const auto close = [&](const QString& id_caja) {
+            for (int attempt = 0; attempt < 3; ++attempt) {
+                const decimal shown =
+                    caja::resumen_mpagos_x_caja(id_caja).where("Id_Medio", cash).sum("Monto");
+                const action_result answer =
+                    caja::cerrar_caja({id_caja, "US002", opening + shown, fund_ate, shown});
+                if (answer || !answer.mensaje().startsWith("El efectivo de la caja ha cambiado"))
+                    return bool(answer);
+            }
+            return false;
+        };
+        const int collected = race(2 * registers, [&](int n) {
+            if (n % 2)
+                return !close(ids[n / 2]);
+            const action_result answer =
+                send("cja_registrar_cobro", "CV|" + waiting[n / 2] + "\r\nLP|001|2.50||");
+            EXPECT_TRUE(answer || answer.mensaje() == "La caja de esta venta ya está cerrada")
+                << answer.mensaje();
+            return bool(answer);
+        });
+        refused += registers - collected;
+
+        // Every closing counted what it closed over: the opening and the register's active cash collections.
+        EXPECT_EQ(
+            sql_rows(
+                "SELECT c.Id_Caja FROM cja_caja_cabecera c WHERE c.Id_Caja LIKE ? "
+                "AND (c.Estado <> 0 OR c.Monto_Cierre <> c.Monto_Apertura + (SELECT IFNULL(SUM(Monto), 0) "
+                "FROM com_venta_cobros WHERE Id_Caja = c.Id_Caja AND Estado = 1 AND Id_Medio = ?))",
+                {QString("R%1-%").arg(round), cash}),
+            QStringList())
+            << "round " << round;
+        handed_over += sql("SELECT SUM(Monto_Cierre) AS s FROM cja_caja_cabecera WHERE Id_Caja LIKE ?",
+                           {QString("R%1-%").arg(round)})
+                           .first()
+                           .number("s");
+    }
+    EXPECT_EQ(balance_of(fund_ate), balance + handed_over);
+    EXPECT_EQ(handed_over, rounds * registers * (opening + 2.50_d) + (rounds * registers - refused) * 2.50_d);
+    expect_books_balance();
+}
+
+TEST_F(cash_register, an_approver_who_is_not_an_active_holder_is_refused_and_nothing_is_written)
+{
+    const QString sale = sale_of("", {water}).registrar().value();
+    const struct {
+        const char* attribute;
+        std::function<action_result(const QString&)> action;
+    } actions[] = {
+        {"012",
+         [&](const QString& id) {
+             return caja::anular_venta({sale, id, "ERROR"});
+         }},
+        {"009",
+         [](const QString& id) {
+             return caja::aperturar_caja({"LC001", day_id(today()), id, "US002", fund_ate, 10});
+         }},
+        {"010",
+         [](const QString& id) {
+             return caja::cerrar_caja({open_register, id, 100, fund_ate, 0});
+         }},
+    };
+    const QStringList tables{"cja_caja_cabecera",
+                             "com_venta_cab",
+                             "com_venta_det",
+                             "com_venta_cobros",
+                             "cja_registro_anula_venta",
+                             "ope_fondos",
+                             "ope_mov_fondo_operacion",
+                             "log_stocks",
+                             "prg_tablas"};
+    for (const auto& [attribute, action] : actions) {
+        const auto approvers = false_approvers(attribute);
+        const QString before = contents_of(tables);
+        for (const auto& [approver, refusal] : approvers) {
+            const action_result answer = action(approver);
+            EXPECT_TRUE(answer.refused()) << attribute << ' ' << approver;
+            EXPECT_EQ(answer.mensaje(), refusal) << attribute;
+        }
+        EXPECT_EQ(contents_of(tables), before) << attribute;
+        EXPECT_TRUE(action("US002")) << attribute;
+    }
+    expect_books_balance();
+}
+
+ope_mov_fondo_operacion movement_of(const QString& tipo, decimal monto)
+{
+    return {.Id_Fondo = fund_ate,
+            .Tipo_Movimiento = tipo,
+            .Id_Concepto = tipo == "E" ? "LC0000000000004" : "LC0000000000003",
+            .Desc_Adicional = "CAJA CHICA",
+            .SinDocSustento = 1,
+            .Monto = monto};
+}
+
+TEST_F(cash_register, stations_moving_one_fund_at_once_leave_its_balance_equal_to_its_movements)
+{
+    constexpr int stations = 8, rounds = 40;
+    ASSERT_TRUE(operaciones::registrar_movimiento(movement_of("E", balance_of(fund_ate) - 10)));
+    std::atomic<int> incomes = 0, expenses = 0;
+    for (int round = 0; round < rounds; ++round)
+        race(stations, [&](int n) {
+            const bool income = n % 2;
+            if (!operaciones::registrar_movimiento(movement_of(income ? "I" : "E", income ? 1 : 4)))
+                return false;
+            ++(income ? incomes : expenses);
+            return true;
+        });
+    EXPECT_THAT(messages(), testing::Each("no cuenta con saldo suficiente para esta operación"));
+    EXPECT_EQ(incomes, stations / 2 * rounds);
+    EXPECT_GT(expenses, 0);
+    EXPECT_EQ(balance_of(fund_ate), 10 + incomes * 1 - expenses * 4);
+    expect_books_balance();
+}
+
+TEST_F(cash_register, a_fund_movement_checks_again_the_fund_its_holder_and_its_concept)
+{
+    const struct {
+        const char *change, *undo, *refusal;
+    } changes[] = {
+        {"UPDATE ope_fondos SET Estado = 0", "UPDATE ope_fondos SET Estado = 1",
+         "El fondo de operaciones no está activo"},
+        {"UPDATE ope_fondos SET Id_Local = 'LC002' WHERE Id_Fondo = 'LC0010000000011'",
+         "UPDATE ope_fondos SET Id_Local = 'LC001' WHERE Id_Fondo = 'LC0010000000011'",
+         "El fondo de operaciones no es de este local; elija un fondo del local"},
+        {"UPDATE ope_fondos SET Id_User_Resp = '00004' WHERE Id_Fondo = 'LC0010000000011'",
+         "UPDATE ope_fondos SET Id_User_Resp = '00003' WHERE Id_Fondo = 'LC0010000000011'",
+         "Ya no es el responsable de este fondo de operaciones; pida al responsable que registre el "
+         "movimiento"},
+        {"UPDATE ope_conceptos_fondo_operacion SET Estado = 0 WHERE Id_Concepto = 'LC0000000000004'",
+         "UPDATE ope_conceptos_fondo_operacion SET Estado = 1 WHERE Id_Concepto = 'LC0000000000004'",
+         "El concepto ya no está activo para este tipo de movimiento; elija otro concepto"},
+        {"UPDATE ope_conceptos_fondo_operacion SET Tipo = 'I' WHERE Id_Concepto = 'LC0000000000004'",
+         "UPDATE ope_conceptos_fondo_operacion SET Tipo = 'E' WHERE Id_Concepto = 'LC0000000000004'",
+         "El concepto ya no está activo para este tipo de movimiento; elija otro concepto"},
+    };
+    const QStringList tables{"ope_fondos", "ope_mov_fondo_operacion", "gen_archivos"};
+    const QString before = contents_of(tables);
+    for (const auto& [change, undo, refusal] : changes) {
+        sql(change);
+        EXPECT_FALSE(operaciones::registrar_movimiento(movement_of("E", 1))) << change;
+        EXPECT_EQ(message(), refusal);
+        sql(undo);
+    }
+    EXPECT_EQ(contents_of(tables), before);
+    EXPECT_TRUE(operaciones::registrar_movimiento(movement_of("E", 1)));
 }
 
 } // namespace

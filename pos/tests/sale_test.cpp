@@ -307,7 +307,7 @@ TEST_F(sale, the_quick_registration_subsidises_any_meal_and_retries_the_same_sal
 TEST_F(sale, a_sale_annulled_before_its_collection_is_registered_anew_on_the_next_try)
 {
     const auto annul = [](const QString& id) {
-        return caja::anular_venta({id, "US001", "NO PAGO"}).mensaje();
+        return caja::anular_venta({id, "US002", "NO PAGO"}).mensaje();
     };
     const QString annulled = "La venta ha sido anulada";
 

@@ -60,6 +60,52 @@ BEGIN
     COMMIT;
 END;
 
+-- Whoever is recorded as having allowed or done an action is checked again when it is stored. The user's row
+-- is read under a shared lock, which a change of the user's state or grants waits for, so the check holds until
+-- the caller commits.
+CREATE PROCEDURE seg_bloquear_autorizante(pIdUser VARCHAR(4000), OUT pNombre VARCHAR(240))
+BEGIN
+    DECLARE vEstado INT;
+
+    SELECT MIN(Estado), MIN(User_Nombre) INTO vEstado, pNombre FROM seg_usuarios WHERE Id_User = pIdUser
+      LOCK IN SHARE MODE;
+    CALL prg_exigir(vEstado IS NOT NULL,
+                    'El usuario que autoriza no está registrado; pida la aprobación de un usuario activo');
+    CALL prg_exigir(vEstado = 1, CONCAT('El usuario ', pNombre,
+                                        ' no está activo; pida la aprobación de un usuario activo'));
+END;
+
+-- Refuses unless the user is active and holds the attribute.
+CREATE PROCEDURE seg_exigir_atributo(pIdUser VARCHAR(4000), pIdAtributo VARCHAR(15))
+BEGIN
+    DECLARE vNombre, vAtributo VARCHAR(240);
+    DECLARE vConcedido INT;
+
+    CALL seg_bloquear_autorizante(pIdUser, vNombre);
+    SELECT COUNT(*) INTO vConcedido FROM seg_atributos_user_det WHERE Id_Atributo = pIdAtributo AND Id_User = pIdUser;
+    SELECT IFNULL(MIN(Descripcion), pIdAtributo) INTO vAtributo FROM seg_atributos_user_cab
+     WHERE Id_Atributo = pIdAtributo;
+    CALL prg_exigir(vConcedido > 0, CONCAT('El usuario ', vNombre, ' no tiene habilitado el atributo ', vAtributo,
+                                           '; pida la aprobación de un usuario que lo tenga'));
+END;
+
+-- Refuses unless the user is active and the position of the person's active contract may do the action.
+CREATE PROCEDURE seg_exigir_accion(pIdUser VARCHAR(4000), pIdAccion VARCHAR(15))
+BEGIN
+    DECLARE vNombre, vAccion VARCHAR(240);
+    DECLARE vPermite INT;
+
+    CALL seg_bloquear_autorizante(pIdUser, vNombre);
+    SELECT COUNT(*) INTO vPermite
+      FROM seg_usuarios u
+      JOIN rhs_contratos c ON c.Id_Personal = u.Id_Personal AND c.Estado = 1
+      JOIN prg_acciones_cargo_det a ON a.Id_Cargo = c.Id_Cargo AND a.Id_Accion = pIdAccion
+     WHERE u.Id_User = pIdUser;
+    SELECT IFNULL(MIN(Descripcion), pIdAccion) INTO vAccion FROM prg_acciones_cargo_cab WHERE Id_Registro = pIdAccion;
+    CALL prg_exigir(vPermite > 0, CONCAT('El cargo del usuario ', vNombre, ' no le permite ', vAccion,
+                                         '; que lo haga un usuario cuyo cargo lo permita'));
+END;
+
 CREATE PROCEDURE seg_personal_accion_en_local(pIdLocal VARCHAR(15), pIdAccion VARCHAR(15))
 BEGIN
     SELECT p.Id_Personal, rhs_apenom(p.ApePat, p.ApeMat, p.Nombres) AS Apenom, g.Desc_Larga AS Cargo

@@ -39,7 +39,8 @@ void open_register::sell_lunch()
 
 void open_register::close() const
 {
-    require(bool(caja::cerrar_caja({id_, "US002", 100, fund()})), "closing");
+    const decimal efectivo = caja::resumen_mpagos_x_caja(id_).where("Id_Medio", oSet["CJA02"]).sum("Monto");
+    require(bool(caja::cerrar_caja({id_, "US002", 100, fund(), efectivo})), "closing");
 }
 
 } // namespace morvel::bench
