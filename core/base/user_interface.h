@@ -25,6 +25,8 @@ public:
     /// Something below the business rules went wrong: the database, a file, the program itself.
     virtual void report_failure(const QString& text) { inform(text); }
     virtual bool ask_to_retry(const QString& /*title*/, const QString& question) { return ask(question); }
+    /// A question whose yes throws work away, so that an answer given without reading it keeps the work.
+    virtual bool ask_before_discarding(const QString& question) { return ask(question); }
     virtual std::unique_ptr<progress_note> start_progress() { return std::make_unique<progress_note>(); }
 
     static user_interface& current();

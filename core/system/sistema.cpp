@@ -18,6 +18,12 @@ bool pregunta(const QString& texto)
     return !texto.trimmed().isEmpty() && user_interface::current().ask(texto);
 }
 
+bool pregunta_descartar(const QString& texto)
+{
+    transaction::abandon();
+    return !texto.trimmed().isEmpty() && user_interface::current().ask_before_discarding(texto);
+}
+
 bool refuse(const QString& texto)
 {
     mensaje(texto);

@@ -14,6 +14,8 @@ namespace morvel {
 void mensaje(const QString& texto);
 /// A question, with "Si" and "No".
 [[nodiscard]] bool pregunta(const QString& texto);
+/// The same where "Si" throws typed work away: "No" has the focus, so that an Enter typed ahead keeps it.
+[[nodiscard]] bool pregunta_descartar(const QString& texto);
 /// A notice that ends a check: `return refuse("Ingrese la fecha");`
 bool refuse(const QString& texto);
 /// Whether the action was done; when the procedure refused it, its message is shown.

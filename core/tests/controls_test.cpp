@@ -111,6 +111,22 @@ TEST_F(controls, lookups_offer_active_rows_filter_them_and_empty_when_cancelled)
     EXPECT_EQ(data.ruta, program_path("a.pdf"));
 }
 
+TEST_F(controls, enter_on_a_question_gives_the_answer_that_has_the_focus)
+{
+    const struct {
+        bool (*ask)(const QString&);
+        QString focused;
+        bool answer;
+    } questions[] = {{pregunta, "Si", true}, {pregunta_descartar, "No", false}};
+    for (const auto& question : questions) {
+        std::optional<bool> answered;
+        user.start([&] { answered = question.ask("¿Seguro?"); });
+        EXPECT_EQ(user.focused(), question.focused);
+        user.key(Qt::Key_Return);
+        EXPECT_EQ(answered, question.answer);
+    }
+}
+
 TEST_F(controls, the_option_dialog_answers_typed_values_and_never_opens_empty)
 {
     sql("INSERT INTO prg_opcsistema_det VALUES ('00109', '001', 'Fecha', 'F', '31/12/2026')");

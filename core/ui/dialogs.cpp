@@ -48,15 +48,19 @@ private:
 } // namespace
 
 frm_mensaje::frm_mensaje(const QString& texto, const QString& tipo, const QString& title,
-                         const QString& picture)
+                         const QString& picture, focus focused)
     : modal_form(title), texto_(texto.trimmed().replace("\r\n", "\n").replace(u'\r', u'\n'))
 {
-    const auto answering = [this](const QString& caption, const QString& answer) -> part {
+    const auto answering = [this](const QString& caption, const QString& answer) -> btn& {
         return button(caption, "", [this, answer] { finish(answer); }).chars(9);
     };
     QList<part> answers{spring(), tipo == "M" ? answering("&Aceptar", "A") : answering("&Si", "S")};
-    if (tipo == "P")
-        answers += answering("&No", "N");
+    if (tipo == "P") {
+        btn& no = answering("&No", "N");
+        answers += no;
+        if (focused == focus::no)
+            no.setFocus();
+    }
     if (tipo != "M")
         remove_close_box();
 
@@ -93,6 +97,12 @@ std::optional<QString> choose_file(const QString& prompt, const QString& extensi
 void desktop_interface::inform(const QString& text) { show_modal<frm_mensaje>(text, "M"); }
 
 bool desktop_interface::ask(const QString& question) { return show_modal<frm_mensaje>(question, "P") == "S"; }
+
+bool desktop_interface::ask_before_discarding(const QString& question)
+{
+    return show_modal<frm_mensaje>(question, "P", message_title, "iconsistema.ico", frm_mensaje::focus::no) ==
+           "S";
+}
 
 void desktop_interface::report_failure(const QString& text)
 {

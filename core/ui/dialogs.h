@@ -4,12 +4,18 @@
 
 namespace morvel {
 
+/// The title of a message that gives none.
+inline constexpr auto message_title = "Morvel 5.0  Tesral";
+
 /// The message box; screens reach it through mensaje() and pregunta(). Type "M" has "Aceptar" and answers
-/// "A", "P" has "Si" and "No" and answers "S" or "N", and "S" has "Si" alone.
+/// "A", "P" has "Si" and "No" and answers "S" or "N", and "S" has "Si" alone. The first button has the focus,
+/// unless "No" is asked to have it.
 class frm_mensaje : public modal_form<> {
 public:
-    frm_mensaje(const QString& texto, const QString& tipo, const QString& title = "Morvel 5.0  Tesral",
-                const QString& picture = "iconsistema.ico");
+    enum class focus { first, no };
+
+    frm_mensaje(const QString& texto, const QString& tipo, const QString& title = message_title,
+                const QString& picture = "iconsistema.ico", focus focused = focus::first);
 
     QString texto() const { return texto_.text(); }
 
@@ -36,6 +42,7 @@ std::optional<QString> choose_file(const QString& prompt, const QString& extensi
 class desktop_interface : public user_interface {
     void inform(const QString& text) override;
     bool ask(const QString& question) override;
+    bool ask_before_discarding(const QString& question) override;
     void report_failure(const QString& text) override;
     bool ask_to_retry(const QString& title, const QString& question) override;
     std::unique_ptr<progress_note> start_progress() override;

@@ -96,7 +96,7 @@ void frm_base::done(int result)
 void frm_base::reject()
 {
     run_handler([this] {
-        if (may_close() && (!holds_unsaved_work() || pregunta(close_without_saving)))
+        if (may_close() && (!holds_unsaved_work() || pregunta_descartar(close_without_saving)))
             QDialog::reject();
     });
 }
