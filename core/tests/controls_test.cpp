@@ -35,6 +35,32 @@ public:
     }
 };
 
+/// A document whose removals are stored at once and whose added lines wait for "Grabar".
+class sample_document : public frm_base {
+public:
+    sample_document()
+    {
+        const auto change = [this](const std::function<void()>& how) {
+            return [this, how] {
+                how();
+                grid_.set_rows(lines_);
+            };
+        };
+        lines_.append({"GUARDADA"});
+        set_layout(vbox{grid_, buttons({button("&Agregar", "", change([this] { lines_.append({"NUEVA"}); })),
+                                        button("&Quitar", "",
+                                               change([this] { lines_ = lines_.where("Linea", "NUEVA"); })),
+                                        button("&Grabar", "", [this] { note_saved(); })})});
+    }
+
+private:
+    bool prepare() override { return grid_.set_rows(lines_), true; }
+    bool holds_unsaved_work() override { return typed_since_opened(); }
+
+    result_set lines_{{"Linea"}};
+    grd grid_{{col("Linea", "Linea")}};
+};
+
 class controls : public screen_test {
 protected:
     void open()
@@ -109,6 +135,23 @@ TEST_F(controls, lookups_offer_active_rows_filter_them_and_empty_when_cancelled)
     user.search("Archivo");
     user.choose_file(program_path("a.pdf"));
     EXPECT_EQ(data.ruta, program_path("a.pdf"));
+}
+
+TEST_F(controls, a_grid_holds_unsaved_work_while_it_shows_a_line_that_it_did_not_open_with)
+{
+    const auto open_document = [this] { user.start([] { show_modal<sample_document>(); }); };
+    open_document();
+    user.press("Quitar");
+    user.key(Qt::Key_Escape);
+    EXPECT_EQ(&user.window(), &window);
+
+    open_document();
+    user.press("Agregar");
+    user.key(Qt::Key_Escape);
+    EXPECT_TRUE(user.answer("No").endsWith("¿Desea cerrar sin grabar?"));
+    user.press("Grabar");
+    user.key(Qt::Key_Escape);
+    EXPECT_EQ(&user.window(), &window);
 }
 
 TEST_F(controls, enter_on_a_question_gives_the_answer_that_has_the_focus)

@@ -34,8 +34,11 @@ protected:
     virtual bool may_close() { return closable_; }
     /// Whether closing would lose work that the user typed; Esc and the close box then ask first.
     virtual bool holds_unsaved_work() { return false; }
-    /// Whether a field holds something else than when the screen opened.
+    /// Whether a field holds something else than when the screen opened, or a grid shows a line that it did
+    /// not show then.
     [[nodiscard]] bool typed_since_opened() { return control_base::any_changed(*this); }
+    /// After a save that leaves the screen open: what it shows now is what is stored.
+    void note_saved() { control_base::note_loaded(*this); }
 
     void set_layout(const part& content) { content.fill(*this, 12); }
     void remove_close_box();

@@ -207,6 +207,14 @@ const result_set& grd::rows() const { return model_->rows; }
 
 record grd::current() const { return currentIndex().isValid() ? rows()[current_position()] : record(); }
 
+bool grd::differs_from_loaded() const
+{
+    return std::ranges::any_of(rows(), [this](const record& row) {
+        return std::ranges::none_of(noted_,
+                                    [&row](const record& was) { return was.values() == row.values(); });
+    });
+}
+
 void grd::select(QAnyStringView column, const value& wanted)
 {
     for (int at = 0; at < rows().size(); ++at)

@@ -79,6 +79,9 @@ public:
 private:
     class rows_model;
 
+    void note_value() override { noted_ = rows(); }
+    /// A line added or changed since. One that is gone is not: a document deletes a stored line at once.
+    bool differs_from_loaded() const override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     int natural_width(int column) const;
@@ -86,6 +89,7 @@ private:
     void click_current();
 
     rows_model* model_;
+    result_set noted_;
     handlers<const record&> current_changed_, activated_, clicked_;
     int lines_ = 12;
     bool replacing_ = false;
