@@ -10,6 +10,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QMenuBar>
+#include <QPainter>
 #include <QTabBar>
 #include <QTest>
 #include <QThread>
@@ -411,6 +412,26 @@ void screen_driver::picture(const QString& name) const
     const QString folder = qEnvironmentVariable("MORVEL_PICTURES");
     if (!folder.isEmpty() && QDir().mkpath(folder))
         window().grab().save(folder + '/' + name + ".png");
+}
+
+void screen_driver::picture_over(const QString& name) const
+{
+    const QString folder = qEnvironmentVariable("MORVEL_PICTURES");
+    QWidget& top = window();
+    QWidget* below = top.parentWidget() ? top.parentWidget()->window() : nullptr;
+    if (folder.isEmpty() || !below || !QDir().mkpath(folder))
+        return picture(name);
+    // The desktop's frames are not drawn: a line stands for the message's.
+    const QRect under = below->geometry(), over = top.geometry(), both = under.united(over);
+    QPixmap canvas(both.size());
+    canvas.fill(Qt::darkGray);
+    QPainter painter(&canvas);
+    painter.drawPixmap(under.topLeft() - both.topLeft(), below->grab());
+    painter.drawPixmap(over.topLeft() - both.topLeft(), top.grab());
+    painter.setPen(Qt::darkGray);
+    painter.drawRect(over.translated(-both.topLeft()).adjusted(-1, -1, 0, 0));
+    painter.end();
+    canvas.save(folder + '/' + name + ".png");
 }
 
 } // namespace morvel

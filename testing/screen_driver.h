@@ -77,6 +77,8 @@ public:
 
     /// Saves the window on top under that name, when pictures are being saved.
     void picture(const QString& name) const;
+    /// The same, drawn where it lies over the window that it belongs to, as a message over its screen.
+    void picture_over(const QString& name) const;
 
 private:
     void perform(const std::function<void()>& action);

@@ -11,6 +11,7 @@ public:
 
 private:
     bool prepare() override;
+    bool holds_unsaved_work() override { return typed_since_opened(); }
     void cargar_documento(const QString& id_documento);
     void elegir_tipo();
     void emitir();

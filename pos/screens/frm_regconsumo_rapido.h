@@ -14,6 +14,8 @@ private:
     enum class modo { documento, fotocheck, huella, id };
 
     bool prepare() override;
+    /// A diner found and not yet registered.
+    bool holds_unsaved_work() override { return comensal_.has_value(); }
     btn& mode_button(modo cual, const QString& picture, const QString& tip);
     void elegir_modo(modo cual);
     void pedir(const QString& etiqueta, int ancho);

@@ -12,6 +12,7 @@ public:
 
 private:
     bool prepare() override;
+    bool holds_unsaved_work() override { return typed_since_opened(); }
     part header();
     bool load_criteria();
     bool save_header();

@@ -25,6 +25,7 @@ public:
 
 private:
     bool prepare() override { return item_.Valido; }
+    bool holds_unsaved_work() override { return typed_since_opened(); }
     void save();
 
     log_items item_;

@@ -12,6 +12,7 @@ public:
 
 private:
     bool prepare() override;
+    bool holds_unsaved_work() override { return typed_since_opened(); }
     bool load_day();
     void show_items() { items_.set_rows(dispatch_.items()); }
     void send();

@@ -17,6 +17,7 @@ public:
 
 private:
     bool prepare() override;
+    bool holds_unsaved_work() override { return typed_since_opened(); }
     void add_ingredient();
     void remove_ingredient(const record& line);
     void save();

@@ -11,6 +11,7 @@ public:
     frm_ingcompra();
 
 private:
+    bool holds_unsaved_work() override { return typed_since_opened(); }
     void state_checks();
     void show_lines();
     void add_lines();

@@ -14,6 +14,7 @@ public:
 private:
     bool prepare() override;
     bool may_close() override;
+    bool holds_unsaved_work() override { return typed_since_opened(); }
     part heading();
     part commands();
     void show_items(const result_set& items);

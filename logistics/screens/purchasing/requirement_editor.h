@@ -13,6 +13,7 @@ public:
 
 private:
     bool prepare() override;
+    bool holds_unsaved_work() override { return typed_since_opened(); }
     void state_header_rules();
     part commands();
     bool has_period() const { return !tipo_.empty() && tipo_.value() != "E"; }

@@ -79,12 +79,6 @@ bool frm_procesar_requerimiento_compra::prepare()
     return approval_.header() || refuse("El requerimiento no tiene items por procesar");
 }
 
-bool frm_procesar_requerimiento_compra::may_close()
-{
-    return !approval_.any_decided() ||
-           pregunta("Existen cambios que no se han grabado, ¿Desea cerrar sin grabar?");
-}
-
 void frm_procesar_requerimiento_compra::approve_line(const record& line)
 {
     const QString id = line.text("Id_Registro");

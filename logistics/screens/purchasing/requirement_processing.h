@@ -21,7 +21,7 @@ public:
 
 private:
     bool prepare() override;
-    bool may_close() override;
+    bool holds_unsaved_work() override { return approval_.any_decided(); }
     part heading();
     void approve_line(const record& line);
     void approve_all();
