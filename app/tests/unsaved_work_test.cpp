@@ -9,6 +9,7 @@
 #include "pos/screens/frm_regconsumo_rapido.h"
 #include "pos/tests/demo_sales.h"
 #include "quality/screens/evaluacion.h"
+#include "security/screens/frm_panel_seguridad.h"
 #include "testing/screen_test.h"
 
 namespace morvel {
@@ -81,6 +82,12 @@ const QList<typed_screen> screens{
     {"quick consumption", "US001", "LC001",
      [] { show_modal<frm_regconsumo_rapido>(demo::open_register, demo::lunch); },
      [](screen_driver& user) { user.keys("41000001\n"); }, box("Nombres")},
+    {"security profile", "US000", "LC000", [] { show_modal<frm_panel_seguridad>(); },
+     [](screen_driver& user) {
+         user.press("Agregar Perfil");
+         user.keys("cocina\n");
+     },
+     box("Desc. Larga")},
     {"credit note", "US000", "LC000", [] { show_modal<frm_emitir_nota_credito>(QString()); },
      [](screen_driver& user) { user.type("Justificación", "EMITIDA POR ERROR"); }, box("Justificación")},
 };

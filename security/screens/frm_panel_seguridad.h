@@ -13,6 +13,7 @@ public:
 private:
     bool prepare() override { return load_profiles(); }
     bool viewing() const { return accion == "VP"; }
+    bool holds_unsaved_work() override { return !viewing() && typed_since_opened(); }
     part editor();
 
     bool load_profiles(const QString& id_perfil = {});
