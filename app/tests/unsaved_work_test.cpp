@@ -1,4 +1,5 @@
 #include "billing/screens/frm_emitir_nota_credito.h"
+#include "clients/screens/frm_setcomensal.h"
 #include "logistics/screens/master/item_record.h"
 #include "logistics/screens/production/frm_despachar_porgramacion.h"
 #include "logistics/screens/production/recipes.h"
@@ -88,6 +89,12 @@ const QList<typed_screen> screens{
          user.keys("cocina\n");
      },
      box("Desc. Larga")},
+    {"diner's setting", "US000", "LC000", [] { show_modal<frm_setcomensal>("LC0010000000101"); },
+     [](screen_driver& user) {
+         user.pick("Servicio", "ALMUERZO");
+         user.type("% Subsidio", "75");
+     },
+     box("% Subsidio")},
     {"credit note", "US000", "LC000", [] { show_modal<frm_emitir_nota_credito>(QString()); },
      [](screen_driver& user) { user.type("Justificación", "EMITIDA POR ERROR"); }, box("Justificación")},
 };

@@ -12,6 +12,7 @@ public:
 
 private:
     bool load() override;
+    bool holds_unsaved_work() override { return typed_since_opened(); }
     part new_setting();
     void show_settings();
     void registrar();

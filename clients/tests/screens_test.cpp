@@ -121,6 +121,8 @@ TEST_F(client_test, a_new_setting_and_the_closing_of_the_old_one_are_stored_toge
     EXPECT_EQ(user.shown("Inicio"), "");
     EXPECT_THAT(sql_rows("SELECT Accion FROM seg_bitacora WHERE Id_Tabla = 'COM07' ORDER BY Id_Registro"),
                 ElementsAre("E", "N"));
+    user.key(Qt::Key_Escape);
+    EXPECT_EQ(user.title(), "Comensales Registrados de ZETA S.A.");
 }
 
 TEST_F(client_test, the_diet_tick_shows_only_what_is_stored)
