@@ -54,7 +54,7 @@ void frm_setcomensal::show_settings()
     configuraciones_.set_rows(comercial::setconfig_comensal(comensal.Id_Registro, servicio_.value()),
                               "Estado", 1);
     // Choosing a service only shows its settings; what Esc would lose is what is typed for it.
-    note_saved();
+    note_loaded();
 }
 
 void frm_setcomensal::registrar()

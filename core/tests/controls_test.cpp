@@ -50,7 +50,7 @@ public:
         set_layout(vbox{grid_, buttons({button("&Agregar", "", change([this] { lines_.append({"NUEVA"}); })),
                                         button("&Quitar", "",
                                                change([this] { lines_ = lines_.where("Linea", "NUEVA"); })),
-                                        button("&Grabar", "", [this] { note_saved(); })})});
+                                        button("&Grabar", "", [this] { note_loaded(); })})});
     }
 
 private:

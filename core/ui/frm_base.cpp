@@ -48,7 +48,7 @@ bool frm_base::present(Qt::WindowModality modality)
     if (!prepare())
         return false;
     control_base::apply_conditions(this);
-    control_base::note_loaded(*this);
+    note_loaded();
     fit();
     if (!focusWidget() || !takes_entry(*focusWidget()))
         focus_first(*this);

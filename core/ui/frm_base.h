@@ -37,8 +37,9 @@ protected:
     /// Whether a field holds something else than when the screen opened, or a grid shows a line that it did
     /// not show then.
     [[nodiscard]] bool typed_since_opened() { return control_base::any_changed(*this); }
-    /// After a save that leaves the screen open: what it shows now is what is stored.
-    void note_saved() { control_base::note_loaded(*this); }
+    /// Takes what the screen shows now as what it loaded: after a save that leaves it open, or once it shows
+    /// another record.
+    void note_loaded() { control_base::note_loaded(*this); }
 
     void set_layout(const part& content) { content.fill(*this, 12); }
     void remove_close_box();

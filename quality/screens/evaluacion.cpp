@@ -100,7 +100,7 @@ bool frm_evaluacion_calidad::save_header()
         return false;
     retorno = id;
     show_record();
-    note_saved();
+    note_loaded();
     return true;
 }
 

@@ -96,7 +96,7 @@ void frm_panel_seguridad::set_mode(const QString& mode)
         relabel(second_, "nosave.png", "Cancelar Ingres de Registro");
         desc_larga_.focus();
         // What Esc would lose is what is typed from here on.
-        note_saved();
+        note_loaded();
     }
 }
 
