@@ -72,7 +72,11 @@ void frm_emitir_nota_credito::emitir()
         return;
     const action_result answer = contabilidad::genera_nota_cred_deb(
         id_documento_, serie_.value(), oSet.text("CTB05"), justificacion_.value(), oUser.Id_User);
-    if (!accepted(answer) || !factelect::fe_nota(answer.id("Id_Documento")))
+    if (!accepted(answer))
+        return;
+    // The note is stored even when it could not be sent.
+    note_loaded();
+    if (!factelect::fe_nota(answer.id("Id_Documento")))
         return;
     mensaje("Nota de Crédito generada");
     finish(answer.id("Id_Documento"));

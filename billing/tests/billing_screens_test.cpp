@@ -254,6 +254,15 @@ TEST_F(billing_screens, an_annulment_reports_what_sunat_answered_about_the_right
     EXPECT_EQ(user.message(), "FACTURA ELECTRÓNICA :F001-00000002 Anulado");
     EXPECT_EQ(press_and_read("Emitir Nota de Crédito que Anula Comprobante"),
               "Este documento no se puede anular");
+
+    // A note that is stored but could not be sent leaves nothing unsaved on its screen.
+    set_parameter("PRG20", fake_signer("exit 1"));
+    ask_to_annul("F001-00000001");
+    user.choose("Serie", "FC01");
+    user.type("Justificación", "SIN FIRMA");
+    EXPECT_EQ(press_and_read("Emitir"), "El proceso terminó con error. Código: 1");
+    user.key(Qt::Key_Escape);
+    EXPECT_EQ(user.title(), "Listado de Documentos Tributarios Emitidos");
 }
 
 TEST_F(billing_screens, the_consumption_reports_leave_out_annulled_sales)
