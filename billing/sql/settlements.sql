@@ -52,7 +52,7 @@ BEGIN
     -- The lines are kept in memory, where a join reads them fastest; a large client's month outgrows the default
     -- bound of a MEMORY table, which refuses rows past it.
     SET SESSION max_heap_table_size = GREATEST(@@max_heap_table_size, 1 << 30);
-    DROP TEMPORARY TABLE IF EXISTS ope_consumos, ope_sets, ope_lineas;
+    DROP TEMPORARY TABLE IF EXISTS ope_consumos, ope_ventas_cargadas, ope_sets, ope_lineas;
     CREATE TEMPORARY TABLE ope_consumos (
         Id_Registro VARCHAR(15) PRIMARY KEY, Id_Venta VARCHAR(15), Id_Comensal VARCHAR(15), Id_Item VARCHAR(5),
         Fecha DATE, Total DECIMAL(14,2), SubTotal DECIMAL(14,2), Subsidio DECIMAL(1,0), Id_MPago VARCHAR(15),
@@ -74,12 +74,13 @@ BEGIN
           STRAIGHT_JOIN com_comensales_cllientes c ON c.Id_Registro = d.Id_Comensal
          WHERE c.Id_Cliente = pIdCliente AND d.Fecha BETWEEN pDesde AND pHasta AND d.Estado = 1;
         -- What was charged to the client pays a sale's meals in order, so those need the rest of their sale.
+        CREATE TEMPORARY TABLE ope_ventas_cargadas (Id_Venta VARCHAR(15) PRIMARY KEY) ENGINE = MEMORY;
+        INSERT IGNORE INTO ope_ventas_cargadas SELECT Id_Venta FROM ope_consumos WHERE Subsidio = 0;
         INSERT IGNORE INTO ope_consumos
         SELECT o.Id_Registro, o.Id_Venta, o.Id_Comensal, o.Id_Item, o.Fecha, o.Total, o.SubTotal, o.Subsidio,
                o.Id_MPago, o.Id_Comprobante
-          FROM ope_enviadas e
-          STRAIGHT_JOIN com_venta_det d ON d.Id_Registro = e.Id_Registro AND d.Subsidio = 0
-          STRAIGHT_JOIN com_venta_det o ON o.Id_Venta = d.Id_Venta
+          FROM ope_ventas_cargadas v
+          STRAIGHT_JOIN com_venta_det o ON o.Id_Venta = v.Id_Venta
           STRAIGHT_JOIN com_comensales_cllientes c ON c.Id_Registro = o.Id_Comensal
          WHERE c.Id_Cliente = pIdCliente AND o.Fecha BETWEEN pDesde AND pHasta AND o.Estado = 1;
     ELSE
@@ -157,11 +158,11 @@ BEGIN
      WHERE FIND_IN_SET(o.Id_Item, pItems) ORDER BY Apenom_Comensal, o.Id_Registro;
 END;
 
--- Locks the sale lines of doc_lineas, leaves them in ope_enviadas, and refuses unless each is still to settle
--- with the amounts sent. Only their own sales are calculated again.
+-- Locks the sale lines of doc_lineas, leaves them in ope_enviadas, refuses unless each is an active line sent once,
+-- and calculates again, in ope_lineas, what is left to settle of their sales.
 CREATE PROCEDURE ope_liquidacion_validar_lineas(pIdCliente VARCHAR(5), pDesde DATE, pHasta DATE, OUT pLineas INT)
 BEGIN
-    DECLARE vDistintas, vPendientes, vIguales INT;
+    DECLARE vDistintas INT;
 
     DROP TEMPORARY TABLE IF EXISTS ope_enviadas;
     CREATE TEMPORARY TABLE ope_enviadas (Id_Registro VARCHAR(15) PRIMARY KEY, Numero INT, Registro VARCHAR(240));
@@ -175,13 +176,6 @@ BEGIN
     CALL prg_exigir(vDistintas = pLineas, 'Un consumo está repetido, anulado o no existe. Calcule de nuevo');
 
     CALL ope_calcular_lineas(pIdCliente, pDesde, pHasta, TRUE);
-    SELECT COUNT(*),
-           SUM(e.Registro = CONCAT_WS('|', 'DL', o.Id_Registro, o.Id_Comensal, o.Empr_Afecto, o.Empr_Impuesto,
-                                      o.Empr_Total, o.Empl_Afecto, o.Empl_Impuesto, o.Empl_Total))
-      INTO vPendientes, vIguales FROM ope_enviadas e JOIN ope_lineas o ON o.Id_Registro = e.Id_Registro;
-    CALL prg_exigir(vPendientes = pLineas,
-                    'Un consumo ya fue liquidado o no es de este cliente y periodo. Calcule de nuevo');
-    CALL prg_exigir(vIguales = pLineas, 'Los importes de un consumo han cambiado. Calcule de nuevo');
 END;
 
 CREATE PROCEDURE ope_registra_liquidacion(pTexto LONGTEXT)
@@ -213,6 +207,7 @@ BEGIN
                                  Id_Cliente, Fec_Desde, Fec_Hasta, Estado)
     VALUES (vIdLiquidacion, vIdLocal, RIGHT(vIdLiquidacion, 10), CURDATE(), prg_hora_actual(), vIdUser, vIdCliente,
             vDesde, vHasta, 1);
+    -- A line is stored only as it was calculated, and the settlement only with every line sent.
     INSERT INTO ope_liquida_det (Id_Registro, Id_Liquidacion, Id_RegDetVenta, Id_Comensal, Empr_Afecto, Empr_Impuesto,
                                  Empr_Total, Empl_Afecto, Empl_Impuesto, Empl_Total, Total_Afecto, Total_Impuetso,
                                  Total_LInea)
@@ -220,7 +215,14 @@ BEGIN
     SELECT CONCAT(vIdLocal, LPAD(vPrimera + e.Numero - 1, 10, '0')), vIdLiquidacion, o.Id_Registro, o.Id_Comensal,
            o.Empr_Afecto, o.Empr_Impuesto, o.Empr_Total, o.Empl_Afecto, o.Empl_Impuesto, o.Empl_Total, o.Afecto,
            o.Total - o.Afecto, o.Total
-      FROM ope_enviadas e JOIN ope_lineas o ON o.Id_Registro = e.Id_Registro;
+      FROM ope_enviadas e JOIN ope_lineas o ON o.Id_Registro = e.Id_Registro
+     WHERE e.Registro = CONCAT_WS('|', 'DL', o.Id_Registro, o.Id_Comensal, o.Empr_Afecto, o.Empr_Impuesto, o.Empr_Total,
+                                  o.Empl_Afecto, o.Empl_Impuesto, o.Empl_Total);
+    IF ROW_COUNT() < vLineas THEN
+        CALL prg_exigir((SELECT COUNT(*) FROM ope_enviadas e JOIN ope_lineas o ON o.Id_Registro = e.Id_Registro)
+                        = vLineas, 'Un consumo ya fue liquidado o no es de este cliente y periodo. Calcule de nuevo');
+        CALL prg_exigir(FALSE, 'Los importes de un consumo han cambiado. Calcule de nuevo');
+    END IF;
     COMMIT;
     SELECT '1' AS Estado, CONCAT('Se registró la liquidación ', vIdLiquidacion) AS Mensaje,
            vIdLiquidacion AS Id_Liquidacion;
