@@ -1,9 +1,13 @@
 -- What diners consumed, for the printed reports and the workbooks. Annulled sales are left out.
 
+-- The state is named once: a function called for each of thousands of lines costs more than the query.
 CREATE PROCEDURE rpt_hoja_liquidacion(pIdLiquidacion VARCHAR(240))
 BEGIN
+    DECLARE vEstado VARCHAR(10);
+
+    SELECT ope_estado_liquidacion(Estado) INTO vEstado FROM ope_liquida_cab WHERE Id_Liquidacion = pIdLiquidacion;
     SELECT c.Id_Liquidacion, e.RazSocial, e.NumDocumento AS DocCliente, c.Fec_Generacion, c.Fec_Desde, c.Fec_Hasta,
-           ope_estado_liquidacion(c.Estado) AS Desc_Estado, l.Id_Comensal, k.Cod_Trabajador,
+           vEstado AS Desc_Estado, l.Id_Comensal, k.Cod_Trabajador,
            CONCAT(TRIM(CONCAT(k.ApePat, ' ', k.ApeMat)), ', ', k.Nombres) AS Comensal, d.Fecha, v.Hora,
            s.Desc_Corta AS Desc_Local, i.Desc_Larga AS Desc_Item, d.Cantidad, l.Empr_Total, l.Empl_Total,
            l.Total_Afecto, l.Total_Impuetso, l.Total_LInea
@@ -33,10 +37,12 @@ BEGIN
      WHERE k.Id_Registro = pIdComensal ORDER BY d.Fecha, v.Hora, d.Id_Registro;
 END;
 
+-- The hour is written as prg_hora_texto writes it, without calling it for each of thousands of rows.
 CREATE PROCEDURE excl_consumos_detalle_x_local_periodo(pIdLocal VARCHAR(240), pIdCliente VARCHAR(240), pDesde DATE,
                                                        pHasta DATE)
 BEGIN
-    SELECT s.Desc_Larga AS Desc_Local, e.RazSocial AS Desc_Cliente, d.Fecha, prg_hora_texto(v.Hora) AS Hora,
+    SELECT s.Desc_Larga AS Desc_Local, e.RazSocial AS Desc_Cliente, d.Fecha,
+           CONCAT(LPAD(v.Hora DIV 60, 2, '0'), ':', LPAD(v.Hora MOD 60, 2, '0')) AS Hora,
            t.Desc_Corta AS DocIdent, k.NumDocumento, k.ApePat, k.ApeMat, k.Nombres, i.Desc_Larga AS Desc_Item
       FROM com_venta_det d
       JOIN com_comensales_cllientes k ON k.Id_Registro = d.Id_Comensal AND k.Id_Cliente = pIdCliente

@@ -43,29 +43,82 @@ END;
 
 -- Leaves in the temporary table ope_lineas the client's collected meals of the period that are still to settle:
 -- what each is worth to the settlement (Total, Afecto) and the employer's share of it. The rest is the worker's.
-CREATE PROCEDURE ope_calcular_lineas(pIdCliente VARCHAR(240), pDesde DATE, pHasta DATE)
+-- A line's amounts depend on its own sale alone, so with pEnviadas only the sales of the lines in ope_enviadas are
+-- calculated, and those lines get what the whole period would give them.
+CREATE PROCEDURE ope_calcular_lineas(pIdCliente VARCHAR(240), pDesde DATE, pHasta DATE, pEnviadas BOOLEAN)
 BEGIN
     DECLARE vIdSubsidio VARCHAR(240) DEFAULT prg_parametro('CJA03');
 
-    DROP TEMPORARY TABLE IF EXISTS ope_lineas;
+    -- The lines are kept in memory, where a join reads them fastest; a large client's month outgrows the default
+    -- bound of a MEMORY table, which refuses rows past it.
+    SET SESSION max_heap_table_size = GREATEST(@@max_heap_table_size, 1 << 30);
+    DROP TEMPORARY TABLE IF EXISTS ope_consumos, ope_ventas_cargadas, ope_sets, ope_lineas;
+    CREATE TEMPORARY TABLE ope_consumos (
+        Id_Registro VARCHAR(15) PRIMARY KEY, Id_Venta VARCHAR(15), Id_Comensal VARCHAR(15), Id_Item VARCHAR(5),
+        Fecha DATE, Total DECIMAL(14,2), SubTotal DECIMAL(14,2), Subsidio DECIMAL(1,0), Id_MPago VARCHAR(15),
+        Id_Comprobante VARCHAR(15)
+    ) ENGINE = MEMORY;
     CREATE TEMPORARY TABLE ope_lineas (
         Id_Registro VARCHAR(15) PRIMARY KEY, Id_Comensal VARCHAR(15), Id_Item VARCHAR(5), Total DECIMAL(14,2),
-        Afecto DECIMAL(14,2), Empr_Total DECIMAL(14,2), Empr_Afecto DECIMAL(14,2),
-        Empr_Impuesto DECIMAL(14,2) AS (Empr_Total - Empr_Afecto), Empl_Total DECIMAL(14,2) AS (Total - Empr_Total),
-        Empl_Afecto DECIMAL(14,2) AS (Afecto - Empr_Afecto), Empl_Impuesto DECIMAL(14,2) AS (Empl_Total - Empl_Afecto)
-    );
+        Afecto DECIMAL(14,2), Empr_Total DECIMAL(14,2), Empr_Afecto DECIMAL(14,2), Empr_Impuesto DECIMAL(14,2),
+        Empl_Total DECIMAL(14,2), Empl_Afecto DECIMAL(14,2), Empl_Impuesto DECIMAL(14,2)
+    ) ENGINE = MEMORY;
 
-    -- A subsidised meal is split by the diner's percentage of that day.
+    -- The active lines of the client's diners in the period, read once.
+    IF pEnviadas THEN
+        INSERT INTO ope_consumos
+        SELECT d.Id_Registro, d.Id_Venta, d.Id_Comensal, d.Id_Item, d.Fecha, d.Total, d.SubTotal, d.Subsidio,
+               d.Id_MPago, d.Id_Comprobante
+          FROM ope_enviadas e
+          STRAIGHT_JOIN com_venta_det d ON d.Id_Registro = e.Id_Registro
+          STRAIGHT_JOIN com_comensales_cllientes c ON c.Id_Registro = d.Id_Comensal
+         WHERE c.Id_Cliente = pIdCliente AND d.Fecha BETWEEN pDesde AND pHasta AND d.Estado = 1;
+        -- What was charged to the client pays a sale's meals in order, so those need the rest of their sale.
+        CREATE TEMPORARY TABLE ope_ventas_cargadas (Id_Venta VARCHAR(15) PRIMARY KEY) ENGINE = MEMORY;
+        INSERT IGNORE INTO ope_ventas_cargadas SELECT Id_Venta FROM ope_consumos WHERE Subsidio = 0;
+        INSERT IGNORE INTO ope_consumos
+        SELECT o.Id_Registro, o.Id_Venta, o.Id_Comensal, o.Id_Item, o.Fecha, o.Total, o.SubTotal, o.Subsidio,
+               o.Id_MPago, o.Id_Comprobante
+          FROM ope_ventas_cargadas v
+          STRAIGHT_JOIN com_venta_det o ON o.Id_Venta = v.Id_Venta
+          STRAIGHT_JOIN com_comensales_cllientes c ON c.Id_Registro = o.Id_Comensal
+         WHERE c.Id_Cliente = pIdCliente AND o.Fecha BETWEEN pDesde AND pHasta AND o.Estado = 1;
+    ELSE
+        INSERT INTO ope_consumos
+        SELECT d.Id_Registro, d.Id_Venta, d.Id_Comensal, d.Id_Item, d.Fecha, d.Total, d.SubTotal, d.Subsidio,
+               d.Id_MPago, d.Id_Comprobante
+          FROM com_comensales_cllientes c
+          STRAIGHT_JOIN com_venta_det d ON d.Id_Comensal = c.Id_Registro AND d.Fecha BETWEEN pDesde AND pHasta
+         WHERE c.Id_Cliente = pIdCliente AND d.Estado = 1;
+    END IF;
+
+    -- The settings of those diners that may cover the period, in memory too.
+    CREATE TEMPORARY TABLE ope_sets (
+        Id_Comensal VARCHAR(15), Id_Servicio VARCHAR(15), Porc_subv DECIMAL(5,2), Fec_Ini DATE, Fec_Hasta DATE,
+        Precedencia VARCHAR(20), KEY (Id_Comensal, Id_Servicio)
+    ) ENGINE = MEMORY;
+    INSERT INTO ope_sets
+    SELECT s.Id_Comensal, s.Id_Servicio, s.Porc_subv, s.Fec_Ini, s.Fec_Hasta, s.Precedencia
+      FROM (SELECT DISTINCT Id_Comensal FROM ope_consumos) k
+      STRAIGHT_JOIN com_set_serv_cobertura s ON s.Id_Comensal = k.Id_Comensal
+     WHERE s.Fec_Ini <= pHasta AND s.Fec_Hasta >= pDesde;
+
+    -- A subsidised meal is split by the diner's percentage of that day, from the setting that covers it.
     INSERT INTO ope_lineas (Id_Registro, Id_Comensal, Id_Item, Total, Afecto, Empr_Total, Empr_Afecto)
-    SELECT d.Id_Registro, d.Id_Comensal, d.Id_Item, d.Total, d.SubTotal,
-           ROUND(d.Total * IFNULL(s.Porc_subv, 0) / 100, 2), ROUND(d.SubTotal * IFNULL(s.Porc_subv, 0) / 100, 2)
-      FROM com_comensales_cllientes c
-      STRAIGHT_JOIN com_venta_det d ON d.Id_Comensal = c.Id_Registro AND d.Fecha BETWEEN pDesde AND pHasta
-      LEFT JOIN log_item_servicio v ON v.Id_Item = d.Id_Item
-      LEFT JOIN com_comensal_set_serv s ON s.Id_Registro = com_set_del_dia(d.Id_Comensal, v.Id_Servicio, d.Fecha)
-     WHERE c.Id_Cliente = pIdCliente AND d.Estado = 1 AND d.Subsidio = 1 AND d.Id_MPago <> '';
+    SELECT Id_Registro, Id_Comensal, Id_Item, Total, SubTotal, ROUND(Total * Porcentaje / 100, 2),
+           ROUND(SubTotal * Porcentaje / 100, 2)
+      FROM (SELECT d.Id_Registro, d.Id_Comensal, d.Id_Item, d.Total, d.SubTotal, IFNULL(s.Porc_subv, 0) AS Porcentaje,
+                   ROW_NUMBER() OVER (PARTITION BY d.Id_Registro ORDER BY s.Precedencia DESC) AS Puesto
+              FROM ope_consumos d
+              LEFT JOIN log_item_servicio v ON v.Id_Item = d.Id_Item
+              LEFT JOIN ope_sets s
+                     ON s.Id_Comensal = d.Id_Comensal AND s.Id_Servicio = v.Id_Servicio
+                    AND d.Fecha BETWEEN s.Fec_Ini AND s.Fec_Hasta
+             WHERE d.Subsidio = 1 AND d.Id_MPago <> '') subsidiadas
+     WHERE Puesto = 1;
 
     -- What other methods charged to the client pays the sale's other meals in order, the employer's money first.
+    -- Those meals are the lines that cja_linea_por_liquidar gives to a settlement.
     INSERT INTO ope_lineas (Id_Registro, Id_Comensal, Id_Item, Total, Afecto, Empr_Total, Empr_Afecto)
     SELECT Id_Registro, Id_Comensal, Id_Item, Cargado, ROUND(SubTotal * Cargado / Total, 2), Empleador,
            ROUND(SubTotal * Empleador / Total, 2)
@@ -74,11 +127,10 @@ BEGIN
                    LEAST(l.Total, GREATEST(SUM(IF(m.DestCobro = 'T', 0, p.Monto)) - l.Anteriores, 0)) AS Empleador
               FROM (SELECT d.Id_Registro, d.Id_Venta, d.Id_Comensal, d.Id_Item, d.Total, d.SubTotal, d.Id_Comprobante,
                            SUM(d.Total) OVER (PARTITION BY d.Id_Venta ORDER BY d.Id_Registro) - d.Total AS Anteriores
-                      FROM com_comensales_cllientes c
-                      STRAIGHT_JOIN com_venta_det d
-                              ON d.Id_Comensal = c.Id_Registro AND d.Fecha BETWEEN pDesde AND pHasta
-                     WHERE c.Id_Cliente = pIdCliente AND d.Estado = 1 AND d.Subsidio = 0
-                       AND cja_linea_por_liquidar(0, d.Id_Item, d.Id_MPago)) l
+                      FROM ope_consumos d
+                      STRAIGHT_JOIN log_items i ON i.Id_Item = d.Id_Item
+                      STRAIGHT_JOIN ctb_mpagcob n ON n.Id_Medio = d.Id_MPago
+                     WHERE d.Subsidio = 0 AND i.SrvAlim = 1 AND n.LiqCliente = 1) l
               STRAIGHT_JOIN com_venta_cobros p ON p.Id_Venta = l.Id_Venta
               STRAIGHT_JOIN ctb_mpagcob m ON m.Id_Medio = p.Id_Medio
              WHERE l.Id_Comprobante = '' AND m.LiqCliente = 1 AND m.Tipo_Medio <> 'SB' AND m.Id_Medio <> vIdSubsidio
@@ -88,11 +140,15 @@ BEGIN
     DELETE o FROM ope_lineas o
       STRAIGHT_JOIN ope_liquida_det l ON l.Id_RegDetVenta = o.Id_Registro
       STRAIGHT_JOIN ope_liquida_cab c ON c.Id_Liquidacion = l.Id_Liquidacion AND c.Estado <> 0;
+    -- The worker has the rest.
+    UPDATE ope_lineas
+       SET Empr_Impuesto = Empr_Total - Empr_Afecto, Empl_Total = Total - Empr_Total, Empl_Afecto = Afecto - Empr_Afecto,
+           Empl_Impuesto = (Total - Empr_Total) - (Afecto - Empr_Afecto);
 END;
 
 CREATE PROCEDURE ope_obtener_items_x_liquidar(pIdCliente VARCHAR(240), pDesde DATE, pHasta DATE, pItems LONGTEXT)
 BEGIN
-    CALL ope_calcular_lineas(pIdCliente, pDesde, pHasta);
+    CALL ope_calcular_lineas(pIdCliente, pDesde, pHasta, FALSE);
     SELECT o.Id_Registro, o.Id_Comensal,
            CONCAT(TRIM(CONCAT(c.ApePat, ' ', c.ApeMat)), ', ', c.Nombres) AS Apenom_Comensal,
            o.Empr_Afecto AS CrgEmpleador_Afecto, o.Empr_Impuesto AS CrgEmpleador_Impuesto,
@@ -102,11 +158,11 @@ BEGIN
      WHERE FIND_IN_SET(o.Id_Item, pItems) ORDER BY Apenom_Comensal, o.Id_Registro;
 END;
 
--- Locks the sale lines of doc_lineas, leaves them in ope_enviadas, and refuses unless each is still to settle
--- with the amounts sent.
+-- Locks the sale lines of doc_lineas, leaves them in ope_enviadas, refuses unless each is an active line sent once,
+-- and calculates again, in ope_lineas, what is left to settle of their sales.
 CREATE PROCEDURE ope_liquidacion_validar_lineas(pIdCliente VARCHAR(5), pDesde DATE, pHasta DATE, OUT pLineas INT)
 BEGIN
-    DECLARE vDistintas, vPendientes, vIguales INT;
+    DECLARE vDistintas INT;
 
     DROP TEMPORARY TABLE IF EXISTS ope_enviadas;
     CREATE TEMPORARY TABLE ope_enviadas (Id_Registro VARCHAR(15) PRIMARY KEY, Numero INT, Registro VARCHAR(240));
@@ -119,14 +175,7 @@ BEGIN
     CALL prg_exigir(pLineas > 0, 'La liquidación no tiene consumos');
     CALL prg_exigir(vDistintas = pLineas, 'Un consumo está repetido, anulado o no existe. Calcule de nuevo');
 
-    CALL ope_calcular_lineas(pIdCliente, pDesde, pHasta);
-    SELECT COUNT(*),
-           SUM(e.Registro = CONCAT_WS('|', 'DL', o.Id_Registro, o.Id_Comensal, o.Empr_Afecto, o.Empr_Impuesto,
-                                      o.Empr_Total, o.Empl_Afecto, o.Empl_Impuesto, o.Empl_Total))
-      INTO vPendientes, vIguales FROM ope_enviadas e JOIN ope_lineas o ON o.Id_Registro = e.Id_Registro;
-    CALL prg_exigir(vPendientes = pLineas,
-                    'Un consumo ya fue liquidado o no es de este cliente y periodo. Calcule de nuevo');
-    CALL prg_exigir(vIguales = pLineas, 'Los importes de un consumo han cambiado. Calcule de nuevo');
+    CALL ope_calcular_lineas(pIdCliente, pDesde, pHasta, TRUE);
 END;
 
 CREATE PROCEDURE ope_registra_liquidacion(pTexto LONGTEXT)
@@ -158,13 +207,22 @@ BEGIN
                                  Id_Cliente, Fec_Desde, Fec_Hasta, Estado)
     VALUES (vIdLiquidacion, vIdLocal, RIGHT(vIdLiquidacion, 10), CURDATE(), prg_hora_actual(), vIdUser, vIdCliente,
             vDesde, vHasta, 1);
+    -- A line is stored only as it was calculated, and the settlement only with every line sent.
     INSERT INTO ope_liquida_det (Id_Registro, Id_Liquidacion, Id_RegDetVenta, Id_Comensal, Empr_Afecto, Empr_Impuesto,
                                  Empr_Total, Empl_Afecto, Empl_Impuesto, Empl_Total, Total_Afecto, Total_Impuetso,
                                  Total_LInea)
-    SELECT prg_id_de_local(vIdLocal, vPrimera + e.Numero - 1), vIdLiquidacion, o.Id_Registro, o.Id_Comensal,
+    -- Ids joined as prg_id_de_local joins them: a function called for each line costs more than the insert.
+    SELECT CONCAT(vIdLocal, LPAD(vPrimera + e.Numero - 1, 10, '0')), vIdLiquidacion, o.Id_Registro, o.Id_Comensal,
            o.Empr_Afecto, o.Empr_Impuesto, o.Empr_Total, o.Empl_Afecto, o.Empl_Impuesto, o.Empl_Total, o.Afecto,
            o.Total - o.Afecto, o.Total
-      FROM ope_enviadas e JOIN ope_lineas o ON o.Id_Registro = e.Id_Registro;
+      FROM ope_enviadas e JOIN ope_lineas o ON o.Id_Registro = e.Id_Registro
+     WHERE e.Registro = CONCAT_WS('|', 'DL', o.Id_Registro, o.Id_Comensal, o.Empr_Afecto, o.Empr_Impuesto, o.Empr_Total,
+                                  o.Empl_Afecto, o.Empl_Impuesto, o.Empl_Total);
+    IF ROW_COUNT() < vLineas THEN
+        CALL prg_exigir((SELECT COUNT(*) FROM ope_enviadas e JOIN ope_lineas o ON o.Id_Registro = e.Id_Registro)
+                        = vLineas, 'Un consumo ya fue liquidado o no es de este cliente y periodo. Calcule de nuevo');
+        CALL prg_exigir(FALSE, 'Los importes de un consumo han cambiado. Calcule de nuevo');
+    END IF;
     COMMIT;
     SELECT '1' AS Estado, CONCAT('Se registró la liquidación ', vIdLiquidacion) AS Mensaje,
            vIdLiquidacion AS Id_Liquidacion;

@@ -70,7 +70,9 @@ TEST_F(billing_screens, the_office_settles_invoices_and_annuls_a_clients_month)
     EXPECT_TRUE(press_and_read("Registrar").startsWith("Se registró la liquidación"));
 
     user.press("Imprmir Hoja de Liquidación Detallada");
-    EXPECT_TRUE(printers.print(user).text().contains("Total S/. " + total));
+    const QString sheet = printers.print(user).text();
+    EXPECT_TRUE(sheet.contains("Total S/. " + total));
+    EXPECT_TRUE(sheet.contains("GENERADA"));
     EXPECT_EQ(press_and_read("HOoja de Consumo en Excel"), "Excel generado satisfactoriamente");
     EXPECT_EQ(workbook_fact(opened_files().value(0),
                             "f'{sum(sum(r[5::2]) for r in sheet.iter_rows(11, values_only=True)):,.2f}'"),

@@ -15,6 +15,74 @@ using testing::ElementsAre;
 
 const QString breakfast = "00001", dinner = "00003";
 
+/// The calculation as it was when it called a function for each line, under names of its own, with the answer
+/// of ope_obtener_items_x_liquidar.
+const char* const calculation_by_functions[] = {
+    "DROP FUNCTION IF EXISTS com_set_del_dia_por_linea",
+    R"(CREATE FUNCTION com_set_del_dia_por_linea(pIdComensal VARCHAR(15), pIdServicio VARCHAR(15), pFecha DATE)
+    RETURNS VARCHAR(15) DETERMINISTIC READS SQL DATA
+BEGIN
+    RETURN (SELECT Id_Registro FROM com_comensal_set_serv
+             WHERE Id_Comensal = pIdComensal AND Id_Servicio = pIdServicio
+               AND Fec_Ini <= pFecha AND (Fec_Fin >= pFecha OR Fec_Fin = '1900-01-01')
+             ORDER BY Fec_Ini DESC, RIGHT(Id_Registro, 10) DESC LIMIT 1);
+END)",
+    "DROP PROCEDURE IF EXISTS ope_lineas_por_linea",
+    R"(CREATE PROCEDURE ope_lineas_por_linea(pIdCliente VARCHAR(240), pDesde DATE, pHasta DATE, pItems LONGTEXT)
+BEGIN
+    DECLARE vIdSubsidio VARCHAR(240) DEFAULT prg_parametro('CJA03');
+
+    DROP TEMPORARY TABLE IF EXISTS ope_lineas_por_linea;
+    CREATE TEMPORARY TABLE ope_lineas_por_linea (
+        Id_Registro VARCHAR(15) PRIMARY KEY, Id_Comensal VARCHAR(15), Id_Item VARCHAR(5), Total DECIMAL(14,2),
+        Afecto DECIMAL(14,2), Empr_Total DECIMAL(14,2), Empr_Afecto DECIMAL(14,2),
+        Empr_Impuesto DECIMAL(14,2) AS (Empr_Total - Empr_Afecto), Empl_Total DECIMAL(14,2) AS (Total - Empr_Total),
+        Empl_Afecto DECIMAL(14,2) AS (Afecto - Empr_Afecto), Empl_Impuesto DECIMAL(14,2) AS (Empl_Total - Empl_Afecto)
+    );
+
+    INSERT INTO ope_lineas_por_linea (Id_Registro, Id_Comensal, Id_Item, Total, Afecto, Empr_Total, Empr_Afecto)
+    SELECT d.Id_Registro, d.Id_Comensal, d.Id_Item, d.Total, d.SubTotal,
+           ROUND(d.Total * IFNULL(s.Porc_subv, 0) / 100, 2), ROUND(d.SubTotal * IFNULL(s.Porc_subv, 0) / 100, 2)
+      FROM com_comensales_cllientes c
+      STRAIGHT_JOIN com_venta_det d ON d.Id_Comensal = c.Id_Registro AND d.Fecha BETWEEN pDesde AND pHasta
+      LEFT JOIN log_item_servicio v ON v.Id_Item = d.Id_Item
+      LEFT JOIN com_comensal_set_serv s
+             ON s.Id_Registro = com_set_del_dia_por_linea(d.Id_Comensal, v.Id_Servicio, d.Fecha)
+     WHERE c.Id_Cliente = pIdCliente AND d.Estado = 1 AND d.Subsidio = 1 AND d.Id_MPago <> '';
+
+    INSERT INTO ope_lineas_por_linea (Id_Registro, Id_Comensal, Id_Item, Total, Afecto, Empr_Total, Empr_Afecto)
+    SELECT Id_Registro, Id_Comensal, Id_Item, Cargado, ROUND(SubTotal * Cargado / Total, 2), Empleador,
+           ROUND(SubTotal * Empleador / Total, 2)
+      FROM (SELECT l.Id_Registro, l.Id_Comensal, l.Id_Item, l.Total, l.SubTotal,
+                   LEAST(l.Total, SUM(p.Monto) - l.Anteriores) AS Cargado,
+                   LEAST(l.Total, GREATEST(SUM(IF(m.DestCobro = 'T', 0, p.Monto)) - l.Anteriores, 0)) AS Empleador
+              FROM (SELECT d.Id_Registro, d.Id_Venta, d.Id_Comensal, d.Id_Item, d.Total, d.SubTotal, d.Id_Comprobante,
+                           SUM(d.Total) OVER (PARTITION BY d.Id_Venta ORDER BY d.Id_Registro) - d.Total AS Anteriores
+                      FROM com_comensales_cllientes c
+                      STRAIGHT_JOIN com_venta_det d
+                              ON d.Id_Comensal = c.Id_Registro AND d.Fecha BETWEEN pDesde AND pHasta
+                     WHERE c.Id_Cliente = pIdCliente AND d.Estado = 1 AND d.Subsidio = 0
+                       AND cja_linea_por_liquidar(0, d.Id_Item, d.Id_MPago)) l
+              STRAIGHT_JOIN com_venta_cobros p ON p.Id_Venta = l.Id_Venta
+              STRAIGHT_JOIN ctb_mpagcob m ON m.Id_Medio = p.Id_Medio
+             WHERE l.Id_Comprobante = '' AND m.LiqCliente = 1 AND m.Tipo_Medio <> 'SB' AND m.Id_Medio <> vIdSubsidio
+             GROUP BY l.Id_Registro, l.Id_Comensal, l.Id_Item, l.Total, l.SubTotal, l.Anteriores) cargos
+     WHERE Cargado > 0;
+
+    DELETE o FROM ope_lineas_por_linea o
+      STRAIGHT_JOIN ope_liquida_det l ON l.Id_RegDetVenta = o.Id_Registro
+      STRAIGHT_JOIN ope_liquida_cab c ON c.Id_Liquidacion = l.Id_Liquidacion AND c.Estado <> 0;
+
+    SELECT o.Id_Registro, o.Id_Comensal,
+           CONCAT(TRIM(CONCAT(c.ApePat, ' ', c.ApeMat)), ', ', c.Nombres) AS Apenom_Comensal,
+           o.Empr_Afecto AS CrgEmpleador_Afecto, o.Empr_Impuesto AS CrgEmpleador_Impuesto,
+           o.Empr_Total AS CrgEmpleador_Total, o.Empl_Afecto AS CrgDscTrab_Afecto,
+           o.Empl_Impuesto AS CrgDscTrab_Impuesto, o.Empl_Total AS CrgDscTrab_Total
+      FROM ope_lineas_por_linea o STRAIGHT_JOIN com_comensales_cllientes c ON c.Id_Registro = o.Id_Comensal
+     WHERE FIND_IN_SET(o.Id_Item, pItems) ORDER BY Apenom_Comensal, o.Id_Registro;
+END)",
+};
+
 /// On today's sales at LC001, of which the demo company has none.
 class settlement : public database_test {
 protected:
@@ -65,6 +133,112 @@ TEST_F(settlement, each_collected_meal_is_split_to_the_cent)
     }
     EXPECT_THAT(diners, ElementsAre("FLORES PEÑA, MARÍA 3.39 0.61 4.00 6.78 1.22 8.00",
                                     "MENDOZA SOTO, JULIA 0.00 0.00 0.00 12.71 2.29 15.00"));
+}
+
+TEST_F(settlement, each_line_gets_what_a_function_per_line_gave_it)
+{
+    for (const char* statement : calculation_by_functions)
+        sql(statement);
+    sql("INSERT INTO ctb_mpagcob (Id_Medio, Desc_Larga, Desc_Corta, Tipo_Medio, DestCobro, Cobro, "
+        "LiqCliente, Estado) VALUES ('005', 'CARGO A LA EMPRESA', 'EMPRESA', 'DP', 'E', 1, 1, 1)");
+    const auto days_ago = [](int days, const QString& sale) {
+        const QDate day = today().addDays(-days);
+        sql("UPDATE com_venta_cab SET Fecha = ?, Id_Dia = ? WHERE Id_Venta = ?", {day, day_id(day), sale});
+        sql("UPDATE com_venta_det SET Fecha = ?, IdDia = ? WHERE Id_Venta = ?", {day, day_id(day), sale});
+        return sale;
+    };
+    // 1005 has no subsidy. The last method pays the rest.
+    const auto paid_by = [](const QStringList& items, const QList<std::pair<QString, decimal>>& methods) {
+        const QString sale = sale_of("1005", items).registrar().value();
+        auto cobro = cobro_de_venta::abrir(sale).value();
+        for (const auto& [id_medio, monto] : methods)
+            row_of(cobro, id_medio).monto = monto;
+        row_of(cobro, methods.last().first).monto += cobro.pendiente();
+        EXPECT_TRUE(cobro.registrar());
+        return sale;
+    };
+    days_ago(4, sell("1001", {breakfast, lunch}));
+    for (int days : {4, 3, 1})
+        days_ago(days, sell("1003", {lunch}));
+    for (int days : {3, 2})
+        days_ago(days, sell("1004", {lunch}));
+    days_ago(3, sell("1006", {lunch}));
+    days_ago(2, sell("1008", {lunch, dinner}));
+    // The payroll pays the lunch and 3.00 of the dinner; the employer pays for the lunch and the soda, which
+    // is no meal; a line charged to the payroll has gone on a tax document.
+    days_ago(2, paid_by({lunch, dinner}, {{payroll, 15}, {cash, 0}}));
+    days_ago(3, paid_by({lunch, soda}, {{"005", 0}}));
+    days_ago(4, paid_by({lunch}, {{payroll, 0}}));
+    sql("UPDATE com_venta_det SET Id_Comprobante = 'LC0010000000999' WHERE Fecha = ? AND Id_Comensal = ?",
+        {today().addDays(-4), "LC0010000000105"});
+    // Annulled, never collected, and today's.
+    const QString annulled = sell("1002", {lunch});
+    ASSERT_TRUE(caja::anular_venta({annulled, "US002", "ERROR"}));
+    days_ago(1, annulled);
+    days_ago(1, sale_of("1001", {dinner}).registrar().value());
+    sell("1002", {breakfast});
+
+    const auto add_setting = [](const QString& id, const QString& code, const QString& item, QDate from,
+                                QDate to, const QString& percentage) {
+        sql("INSERT INTO com_comensal_set_serv (Id_Registro, Fec_Ini, Fec_Fin, Id_Comensal, "
+            "Id_Servicio, Porc_subv) SELECT ?, ?, ?, c.Id_Registro, v.Id_Servicio, ? "
+            "FROM com_comensales_cllientes c, log_item_servicio v "
+            "WHERE c.Cod_Trabajador = ? AND c.Id_Cliente = ? AND v.Id_Item = ?",
+            {id, from, to, percentage, code, textiles, item});
+    };
+    const QDate open = QDate(1900, 1, 1), long_ago = today().addMonths(-6);
+    // Of two that start together the later made rules, whatever the site that made it.
+    add_setting("LC9990000000400", "1001", breakfast, long_ago, open, "10");
+    add_setting("LC0000000000500", "1001", breakfast, long_ago, open, "40");
+    // 60 % until three days ago, and then 33.33 %.
+    sql("UPDATE com_comensal_set_serv s JOIN log_item_servicio v ON v.Id_Servicio = s.Id_Servicio "
+        "SET s.Fec_Fin = ?, s.Estado = 0 WHERE s.Id_Comensal = 'LC0010000000103' AND v.Id_Item = ?",
+        {today().addDays(-3), lunch});
+    add_setting("LC0010000000601", "1003", lunch, today().addDays(-2), open, "33.33");
+    // One day at 20 % within the 50 % in force.
+    add_setting("LC0010000000602", "1004", lunch, today().addDays(-2), today().addDays(-2), "20");
+    // None covers the lunch of 1006, and 1008 has moved to the other client.
+    sql("UPDATE com_comensal_set_serv SET Fec_Ini = ? WHERE Id_Comensal = 'LC0010000000106'", {today()});
+    sql("UPDATE com_comensales_cllientes SET Id_Cliente = '00002' WHERE Id_Registro = 'LC0010000000108'");
+
+    // Today's breakfast is settled; the settlement of three days ago was annulled.
+    const QStringList meals{breakfast, lunch, dinner};
+    const auto settle = [](QDate from, QDate to, const QStringList& items) {
+        return operaciones::registra_liquidacion(calculo_de_liquidacion(textiles, from, to, items).texto());
+    };
+    ASSERT_TRUE(settle(today(), today(), meals));
+    ASSERT_TRUE(operaciones::cerrar_liquidacion(
+        settle(today().addDays(-3), today().addDays(-3), meals).id("Id_Liquidacion"), liquidacion_anulada));
+
+    const QDate last_month = today().addMonths(-1).addDays(1 - today().addMonths(-1).day());
+    const struct {
+        QString id_cliente;
+        QDate desde, hasta;
+        QStringList items;
+    } cases[] = {
+        {textiles, today().addDays(-4), today(), meals},
+        {textiles, today().addDays(-3), today().addDays(-2), {lunch}},
+        {textiles, today().addDays(-2), today().addDays(-2), {dinner}},
+        {"00002", today().addDays(-4), today(), meals},
+        {textiles, last_month, today(), {lunch, breakfast}},
+        {"00002", last_month, today(), meals},
+    };
+    for (const auto& [id_cliente, desde, hasta, items] : cases) {
+        const QList<value> asked{id_cliente, desde, hasta, items.join(',')};
+        const QStringList by_functions = sql_rows("CALL ope_lineas_por_linea(?, ?, ?, ?)", asked);
+        EXPECT_FALSE(by_functions.empty());
+        EXPECT_EQ(sql_rows("CALL ope_obtener_items_x_liquidar(?, ?, ?, ?)", asked), by_functions)
+            << id_cliente.toStdString() << ' ' << desde.toString().toStdString() << ' '
+            << items.join(',').toStdString();
+    }
+
+    // A line sent is checked against its whole sale, although the sale's lunch was not sent with it. What is
+    // registered is then all that was to settle.
+    ASSERT_TRUE(settle(today().addDays(-2), today().addDays(-2), {dinner}));
+    ASSERT_TRUE(settle(today().addDays(-4), today(), meals));
+    EXPECT_EQ(sql_rows("CALL ope_lineas_por_linea(?, ?, ?, ?)",
+                       {textiles, today().addDays(-4), today(), meals.join(',')}),
+              QStringList());
 }
 
 TEST_F(settlement, lines_that_are_not_what_is_to_settle_are_refused)

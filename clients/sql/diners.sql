@@ -56,15 +56,23 @@ BEGIN
     RETURN EXISTS (SELECT 1 FROM com_hist_alta_baja_comensal WHERE Id_Comensal = pIdComensal AND Estado = 1);
 END;
 
--- The id of the setting that rules a diner's service on a day, closed or not; NULL when there is none.
+-- The days that each service setting covers, closed or not, and its precedence where two cover one day: the later
+-- start, then the later made. Whatever chooses a diner's setting for a day chooses through this view, a day at a
+-- time with com_set_del_dia, or many at once with a join that keeps the first by Precedencia (ope_calcular_lineas).
+CREATE OR REPLACE VIEW com_set_serv_cobertura AS
+SELECT Id_Registro, Id_Comensal, Id_Servicio, Porc_subv, Cantd_Mx_Sv, ServDieta, Fec_Ini,
+       IF(Fec_Fin = '1900-01-01', DATE '9999-12-31', Fec_Fin) AS Fec_Hasta,
+       CONCAT(Fec_Ini, RIGHT(Id_Registro, 10)) AS Precedencia
+  FROM com_comensal_set_serv;
+
+-- The id of the setting that rules a diner's service on a day; NULL when there is none.
 -- DETERMINISTIC lets a join on the result use the primary key.
 CREATE FUNCTION com_set_del_dia(pIdComensal VARCHAR(15), pIdServicio VARCHAR(15), pFecha DATE)
     RETURNS VARCHAR(15) DETERMINISTIC READS SQL DATA
 BEGIN
-    RETURN (SELECT Id_Registro FROM com_comensal_set_serv
-             WHERE Id_Comensal = pIdComensal AND Id_Servicio = pIdServicio
-               AND Fec_Ini <= pFecha AND (Fec_Fin >= pFecha OR Fec_Fin = '1900-01-01')
-             ORDER BY Fec_Ini DESC, RIGHT(Id_Registro, 10) DESC LIMIT 1);
+    RETURN (SELECT Id_Registro FROM com_set_serv_cobertura
+             WHERE Id_Comensal = pIdComensal AND Id_Servicio = pIdServicio AND pFecha BETWEEN Fec_Ini AND Fec_Hasta
+             ORDER BY Precedencia DESC LIMIT 1);
 END;
 
 CREATE PROCEDURE com_listado_comensales_x_cliente(pIdCliente VARCHAR(240))
