@@ -208,7 +208,8 @@ TEST_F(settlement, each_line_gets_what_a_function_per_line_gave_it)
     };
     ASSERT_TRUE(settle(today(), today(), meals));
     ASSERT_TRUE(operaciones::cerrar_liquidacion(
-        settle(today().addDays(-3), today().addDays(-3), meals).id("Id_Liquidacion"), liquidacion_anulada));
+        settle(today().addDays(-3), today().addDays(-3), meals).id("Id_Liquidacion"), liquidacion_anulada,
+        oUser.Id_User));
 
     const QDate last_month = today().addMonths(-1).addDays(1 - today().addMonths(-1).day());
     const struct {
