@@ -44,32 +44,58 @@ END;
 CREATE PROCEDURE doc_leer(pTexto LONGTEXT, pFormaCabecera VARCHAR(240), pFormasLinea VARCHAR(240),
                           OUT pCabecera VARCHAR(4000))
 BEGIN
-    DECLARE vDesde, vHasta INT DEFAULT 1;
-    DECLARE vNumero INT DEFAULT IF(pFormaCabecera = '', 1, 0);
+    DECLARE vDesde, vHasta, vNumero INT DEFAULT 1;
+    DECLARE vFin, h1, h2, h3, h4, h5, h6, h7, h8 INT;
     DECLARE vRegistro LONGTEXT;
     DECLARE vPatron VARCHAR(4000) DEFAULT doc_patron(pFormasLinea);
     DECLARE vMalFormado VARCHAR(60) DEFAULT 'El texto del documento está mal formado';
 
-    DROP TEMPORARY TABLE IF EXISTS doc_lineas;
+    DROP TEMPORARY TABLE IF EXISTS doc_lineas, doc_limites;
     CREATE TEMPORARY TABLE doc_lineas (Numero INT PRIMARY KEY, Tipo VARCHAR(15), Registro VARCHAR(4000));
+    -- Where each line begins and where its line end is, 0 past the last line. Its rows are so small, without a
+    -- key, that the default bound of a MEMORY table holds a million lines.
+    CREATE TEMPORARY TABLE doc_limites (Numero INT NOT NULL, Desde INT NOT NULL, Hasta INT NOT NULL) ENGINE = MEMORY;
 
+    CALL prg_exigir(pTexto IS NOT NULL, vMalFormado);
     IF RIGHT(pTexto, 2) <> '\r\n' THEN
         SET pTexto = CONCAT(pTexto, '\r\n');
     END IF;
-    REPEAT
-        SET vHasta = LOCATE('\r\n', pTexto, vDesde);
-        SET vRegistro = SUBSTRING(pTexto, vDesde, vHasta - vDesde);
-        IF (LENGTH(vRegistro) <= 4000 AND LOCATE('\r', vRegistro) + LOCATE('\n', vRegistro) = 0) IS NOT TRUE THEN
-            CALL prg_exigir(FALSE, vMalFormado);
-        ELSEIF vNumero = 0 THEN
-            CALL prg_exigir(vRegistro COLLATE latin1_bin REGEXP doc_patron(pFormaCabecera), vMalFormado);
-            SET pCabecera = vRegistro;
-        ELSE
-            INSERT INTO doc_lineas VALUES (vNumero, LEFT(SUBSTRING_INDEX(vRegistro, '|', 1), 15), vRegistro);
-        END IF;
-        SET vNumero = vNumero + 1, vDesde = vHasta + 2;
-    UNTIL vDesde > LENGTH(pTexto) END REPEAT;
+    SET vFin = CHAR_LENGTH(pTexto) + 1;
+    IF pFormaCabecera <> '' THEN
+        SET vHasta = LOCATE('\r\n', pTexto), vRegistro = LEFT(pTexto, vHasta - 1), vDesde = vHasta + 2;
+        CALL prg_exigir(LENGTH(vRegistro) <= 4000 AND LOCATE('\r', vRegistro) + LOCATE('\n', vRegistro) = 0,
+                        vMalFormado);
+        CALL prg_exigir(vRegistro COLLATE latin1_bin REGEXP doc_patron(pFormaCabecera), vMalFormado);
+        SET pCabecera = vRegistro;
+    END IF;
 
-    CALL prg_exigir(NOT EXISTS (SELECT 1 FROM doc_lineas WHERE Registro COLLATE latin1_bin NOT REGEXP vPatron),
+    -- Walks the text from line end to line end, eight lines a statement: each statement of a procedure costs
+    -- far more than finding a line end, and cutting the lines out of the text is left to one statement.
+    WHILE vDesde < vFin DO
+        SET h1 = LOCATE('\r\n', pTexto, vDesde);
+        SET h2 = LOCATE('\r\n', pTexto, IF(h1 > 0, h1 + 2, vFin));
+        SET h3 = LOCATE('\r\n', pTexto, IF(h2 > 0, h2 + 2, vFin));
+        SET h4 = LOCATE('\r\n', pTexto, IF(h3 > 0, h3 + 2, vFin));
+        SET h5 = LOCATE('\r\n', pTexto, IF(h4 > 0, h4 + 2, vFin));
+        SET h6 = LOCATE('\r\n', pTexto, IF(h5 > 0, h5 + 2, vFin));
+        SET h7 = LOCATE('\r\n', pTexto, IF(h6 > 0, h6 + 2, vFin));
+        SET h8 = LOCATE('\r\n', pTexto, IF(h7 > 0, h7 + 2, vFin));
+        INSERT INTO doc_limites
+        VALUES (vNumero, vDesde, h1), (vNumero + 1, h1 + 2, h2), (vNumero + 2, h2 + 2, h3), (vNumero + 3, h3 + 2, h4),
+               (vNumero + 4, h4 + 2, h5), (vNumero + 5, h5 + 2, h6), (vNumero + 6, h6 + 2, h7),
+               (vNumero + 7, h7 + 2, h8);
+        SET vNumero = vNumero + 8, vDesde = IF(h8 > 0, h8 + 2, vFin);
+    END WHILE;
+
+    CALL prg_exigir(NOT EXISTS (SELECT 1 FROM doc_limites
+                                 WHERE Hasta > 0 AND LENGTH(SUBSTRING(pTexto, Desde, Hasta - Desde)) > 4000),
+                    vMalFormado);
+    INSERT INTO doc_lineas
+    SELECT Numero, LEFT(SUBSTRING_INDEX(SUBSTRING(pTexto, Desde, Hasta - Desde), '|', 1), 15),
+           SUBSTRING(pTexto, Desde, Hasta - Desde)
+      FROM doc_limites WHERE Hasta > 0;
+    CALL prg_exigir(NOT EXISTS (SELECT 1 FROM doc_lineas
+                                 WHERE LOCATE('\r', Registro) + LOCATE('\n', Registro) > 0
+                                    OR Registro COLLATE latin1_bin NOT REGEXP vPatron),
                     vMalFormado);
 END;

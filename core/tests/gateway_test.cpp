@@ -134,5 +134,45 @@ TEST_F(gateway, the_database_reads_only_well_formed_document_texts)
     }
 }
 
+TEST_F(gateway, a_document_text_is_read_whole_whatever_its_number_of_lines)
+{
+    // Lines are found several at a time, so the counts around those steps matter most.
+    const auto read = [](const QString& header_shape, const QString& text) {
+        const transaction tx;
+        const bool accepted =
+            bool(ejecuta_sql("CALL doc_leer(?, ?, 'DS|t', @c)", whole_text{text}, header_shape));
+        return accepted
+                   ? ejecuta_sql("SELECT CONCAT(IFNULL(@c, '-'), ':', IFNULL(GROUP_CONCAT(Numero, '=', Tipo, "
+                                 "'/', Registro ORDER BY Numero), '')) AS x FROM doc_lineas")
+                         .first()
+                         .text("x")
+                   : "refused";
+    };
+    for (const int lines : {0, 1, 7, 8, 9, 16, 17}) {
+        QStringList records, read_back;
+        for (int line = 1; line <= lines; ++line) {
+            records += "DS|" + QString::number(line);
+            read_back += QString::number(line) + "=DS/DS|" + QString::number(line);
+        }
+        const QString text = (QStringList{"CV|a"} + records).join("\r\n"), expected = read_back.join(u',');
+        EXPECT_EQ(read("CV|t", text), "CV|a:" + expected) << lines;
+        EXPECT_EQ(read("CV|t", text + "\r\n"), "CV|a:" + expected) << lines;
+        if (lines > 0) {
+            EXPECT_EQ(read("", records.join("\r\n")), "-:" + expected) << lines;
+        }
+    }
+
+    const QString longest = "DS|" + QString(3997, u'x');
+    EXPECT_EQ(read("", longest), "-:1=DS/" + longest);
+    const QStringList eight = {"DS|1", "DS|2", "DS|3", "DS|4", "DS|5", "DS|6", "DS|7", "DS|8"};
+    for (const QString& field : {QString(3998, u'x'), QString("a\rb"), QString("a\nb"), QString("\r")}) {
+        for (const QString& text : {"CV|a\r\n" + (eight + QStringList{"DS|" + field, "DS|z"}).join("\r\n"),
+                                    "CV|" + field + "\r\nDS|a"}) {
+            EXPECT_EQ(read("CV|t", text), "refused") << text;
+            EXPECT_EQ(message(), "El texto del documento está mal formado");
+        }
+    }
+}
+
 } // namespace
 } // namespace morvel
