@@ -8,13 +8,20 @@
 namespace morvel {
 namespace {
 
+/// The first column of that name without regard to case. Nearly every caller writes a name as the query does,
+/// and telling equal texts apart is far cheaper than folding their case, so the first column that has it
+/// exactly is found first, and only the columns before it are compared without regard to case.
 qsizetype position_of(const QStringList& columns, QAnyStringView name)
 {
-    for (qsizetype at = 0; at < columns.size(); ++at)
+    qsizetype exact = 0;
+    while (exact < columns.size() &&
+           !(columns[exact].size() == name.size() && QAnyStringView::equal(columns[exact], name)))
+        ++exact;
+    for (qsizetype at = 0; at < exact; ++at)
         if (columns[at].size() == name.size() &&
             QAnyStringView::compare(columns[at], name, Qt::CaseInsensitive) == 0)
             return at;
-    return -1;
+    return exact < columns.size() ? exact : -1;
 }
 
 } // namespace

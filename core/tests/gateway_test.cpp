@@ -17,6 +17,8 @@ TEST_F(gateway, values_come_back_unchanged)
     EXPECT_EQ(row.text("n"), "123456789012.345678");
     EXPECT_EQ(row.date("d"), QDate(2026, 3, 5));
     EXPECT_EQ(row.text("e"), "a?b");
+    // Without regard to case, the first column of a name is the one read.
+    EXPECT_EQ(ejecuta_sql("SELECT 1 AS Dup, 2 AS dup").first().text("dup"), "1");
 }
 
 TEST_F(gateway, a_large_file_comes_back_byte_for_byte)
