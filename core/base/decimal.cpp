@@ -1,6 +1,7 @@
 #include "core/base/decimal.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace morvel {
@@ -107,12 +108,18 @@ qint64 decimal::whole() const
 
 QString decimal::text() const
 {
-    QString digits;
-    for (wide rest = magnitude(units_); rest != 0 || digits.size() <= scale_; rest /= 10)
-        digits.prepend(QChar(u'0' + int(rest % 10)));
-    if (scale_ > 0)
-        digits.insert(digits.size() - scale_, u'.');
-    return units_ < 0 ? u'-' + digits : digits;
+    // Written from the last digit back: 39 digits at most, a point and a sign.
+    std::array<char16_t, 48> written;
+    auto first = written.end();
+    wide rest = magnitude(units_);
+    for (int digits = 0; rest != 0 || digits <= scale_; ++digits, rest /= 10) {
+        if (digits == scale_ && scale_ > 0)
+            *--first = u'.';
+        *--first = char16_t(u'0' + int(rest % 10));
+    }
+    if (units_ < 0)
+        *--first = u'-';
+    return QString(reinterpret_cast<const QChar*>(first), written.end() - first);
 }
 
 QString decimal::grouped(int decimals) const

@@ -1,18 +1,23 @@
 #include "core/base/document_text.h"
 
-#include <QStringList>
+#include <span>
+#include <utility>
 
 namespace morvel {
 
 document_text& document_text::add(std::initializer_list<value> fields)
 {
-    QStringList written;
-    for (const value& field : fields)
-        written += field.sql_text().replace(u'|', u' ').replace(u'\r', u' ').replace(u'\n', u' ');
-
     if (ends_ == line_ends::between_records && !text_.isEmpty())
         text_ += "\r\n";
-    text_ += written.join(u'|');
+    for (bool first = true; const value& field : fields) {
+        if (!std::exchange(first, false))
+            text_ += u'|';
+        const qsizetype from = text_.size();
+        text_ += field.sql_text();
+        for (QChar& c : std::span(text_.data() + from, text_.size() - from))
+            if (c == u'|' || c == u'\r' || c == u'\n')
+                c = u' ';
+    }
     if (ends_ == line_ends::after_each_record)
         text_ += "\r\n";
     return *this;

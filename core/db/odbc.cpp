@@ -9,6 +9,7 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -136,13 +137,12 @@ private:
     value cell(SQLUSMALLINT column, SQLSMALLINT type)
     {
         const bool binary = type == SQL_BINARY || type == SQL_VARBINARY || type == SQL_LONGVARBINARY;
-        const std::optional<QByteArray> bytes = read(column, binary);
+        const std::optional<QByteArrayView> bytes = read(column, binary);
         if (!bytes)
             return {};
         if (binary)
-            return *bytes;
+            return bytes->toByteArray();
 
-        const QString text = from_windows_1252(*bytes);
         switch (type) {
         case SQL_DECIMAL:
         case SQL_NUMERIC:
@@ -150,35 +150,49 @@ private:
         case SQL_SMALLINT:
         case SQL_INTEGER:
         case SQL_BIGINT:
-        case SQL_DOUBLE: return decimal::leading(text);
-        case SQL_TYPE_DATE: return date_from_sql(text);
-        default: return text;
+        case SQL_DOUBLE: return number(*bytes);
+        case SQL_TYPE_DATE: return date_from_sql(from_windows_1252(*bytes));
+        default: return from_windows_1252(*bytes);
         }
     }
 
-    /// Nearly every cell fits the first read, which also tells how much is left of one that does not.
-    std::optional<QByteArray> read(SQLUSMALLINT column, bool binary)
+    /// A number as its text would give it, read without making the text when it is plain ASCII, as the server
+    /// writes numbers.
+    decimal number(QByteArrayView bytes)
+    {
+        std::array<char16_t, 128> wide;
+        if (bytes.size() > qsizetype(wide.size()) ||
+            std::any_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) >= 0x80; }))
+            return decimal::leading(from_windows_1252(bytes));
+        std::copy(bytes.begin(), bytes.end(), wide.begin());
+        return decimal::leading(QStringView(wide.data(), bytes.size()));
+    }
+
+    /// Nearly every cell fits the first read, which also tells how much is left of one that does not. What is
+    /// read stays valid until the next read.
+    std::optional<QByteArrayView> read(SQLUSMALLINT column, bool binary)
     {
         const SQLSMALLINT type = binary ? SQL_C_BINARY : SQL_C_CHAR;
         const SQLLEN terminator = binary ? 0 : 1;
-        std::array<char, 512> start;
-        const SQLLEN room = SQLLEN(start.size()) - terminator;
+        const SQLLEN room = SQLLEN(start_.size()) - terminator;
 
         SQLLEN length = 0;
-        check(SQLGetData(handle_, column, type, start.data(), start.size(), &length));
+        check(SQLGetData(handle_, column, type, start_.data(), start_.size(), &length));
         if (length == SQL_NULL_DATA)
             return std::nullopt;
-        QByteArray bytes(start.data(), std::min(length, room));
-        if (length > room) {
-            bytes.resize(length);
-            check(
-                SQLGetData(handle_, column, type, bytes.data() + room, length - room + terminator, &length));
-        }
-        return bytes;
+        if (length <= room)
+            return QByteArrayView(start_.data(), length);
+        long_cell_.resize(length);
+        std::copy_n(start_.data(), room, long_cell_.data());
+        check(
+            SQLGetData(handle_, column, type, long_cell_.data() + room, length - room + terminator, &length));
+        return QByteArrayView(long_cell_);
     }
 
     SQLHSTMT handle_ = nullptr;
     std::vector<parameter> parameters_;
+    std::array<char, 512> start_;
+    QByteArray long_cell_;
 };
 
 } // namespace
