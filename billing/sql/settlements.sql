@@ -92,58 +92,63 @@ BEGIN
          WHERE c.Id_Cliente = pIdCliente AND d.Estado = 1;
     END IF;
 
-    -- The settings of those diners that may cover the period, in memory too.
+    -- The settings of those diners that may cover the period, in memory too, by the item of their service.
     CREATE TEMPORARY TABLE ope_sets (
-        Id_Comensal VARCHAR(15), Id_Servicio VARCHAR(15), Porc_subv DECIMAL(5,2), Fec_Ini DATE, Fec_Hasta DATE,
-        Precedencia VARCHAR(20), KEY (Id_Comensal, Id_Servicio)
+        Id_Comensal VARCHAR(15), Id_Item VARCHAR(5), Porc_subv DECIMAL(5,2), Fec_Ini DATE, Fec_Hasta DATE,
+        Precedencia VARCHAR(20), KEY (Id_Comensal, Id_Item)
     ) ENGINE = MEMORY;
     INSERT INTO ope_sets
-    SELECT s.Id_Comensal, s.Id_Servicio, s.Porc_subv, s.Fec_Ini, s.Fec_Hasta, s.Precedencia
+    SELECT s.Id_Comensal, v.Id_Item, s.Porc_subv, s.Fec_Ini, s.Fec_Hasta, s.Precedencia
       FROM (SELECT DISTINCT Id_Comensal FROM ope_consumos) k
       STRAIGHT_JOIN com_set_serv_cobertura s ON s.Id_Comensal = k.Id_Comensal
+      STRAIGHT_JOIN log_item_servicio v ON v.Id_Servicio = s.Id_Servicio
      WHERE s.Fec_Ini <= pHasta AND s.Fec_Hasta >= pDesde;
 
-    -- A subsidised meal is split by the diner's percentage of that day, from the setting that covers it.
-    INSERT INTO ope_lineas (Id_Registro, Id_Comensal, Id_Item, Total, Afecto, Empr_Total, Empr_Afecto)
-    SELECT Id_Registro, Id_Comensal, Id_Item, Total, SubTotal, ROUND(Total * Porcentaje / 100, 2),
-           ROUND(SubTotal * Porcentaje / 100, 2)
-      FROM (SELECT d.Id_Registro, d.Id_Comensal, d.Id_Item, d.Total, d.SubTotal, IFNULL(s.Porc_subv, 0) AS Porcentaje,
+    -- A subsidised meal is split by the diner's percentage of that day, from the setting that covers it. The
+    -- worker has the rest, here and below.
+    INSERT INTO ope_lineas (Id_Registro, Id_Comensal, Id_Item, Total, Afecto, Empr_Total, Empr_Afecto, Empr_Impuesto,
+                            Empl_Total, Empl_Afecto, Empl_Impuesto)
+    SELECT Id_Registro, Id_Comensal, Id_Item, Total, SubTotal, Empr_Total, Empr_Afecto, Empr_Total - Empr_Afecto,
+           Total - Empr_Total, SubTotal - Empr_Afecto, (Total - Empr_Total) - (SubTotal - Empr_Afecto)
+      FROM (SELECT d.Id_Registro, d.Id_Comensal, d.Id_Item, d.Total, d.SubTotal,
+                   ROUND(d.Total * IFNULL(s.Porc_subv, 0) / 100, 2) AS Empr_Total,
+                   ROUND(d.SubTotal * IFNULL(s.Porc_subv, 0) / 100, 2) AS Empr_Afecto,
                    ROW_NUMBER() OVER (PARTITION BY d.Id_Registro ORDER BY s.Precedencia DESC) AS Puesto
               FROM ope_consumos d
-              LEFT JOIN log_item_servicio v ON v.Id_Item = d.Id_Item
               LEFT JOIN ope_sets s
-                     ON s.Id_Comensal = d.Id_Comensal AND s.Id_Servicio = v.Id_Servicio
+                     ON s.Id_Comensal = d.Id_Comensal AND s.Id_Item = d.Id_Item
                     AND d.Fecha BETWEEN s.Fec_Ini AND s.Fec_Hasta
              WHERE d.Subsidio = 1 AND d.Id_MPago <> '') subsidiadas
      WHERE Puesto = 1;
 
     -- What other methods charged to the client pays the sale's other meals in order, the employer's money first.
     -- Those meals are the lines that cja_linea_por_liquidar gives to a settlement.
-    INSERT INTO ope_lineas (Id_Registro, Id_Comensal, Id_Item, Total, Afecto, Empr_Total, Empr_Afecto)
-    SELECT Id_Registro, Id_Comensal, Id_Item, Cargado, ROUND(SubTotal * Cargado / Total, 2), Empleador,
-           ROUND(SubTotal * Empleador / Total, 2)
-      FROM (SELECT l.Id_Registro, l.Id_Comensal, l.Id_Item, l.Total, l.SubTotal,
-                   LEAST(l.Total, SUM(p.Monto) - l.Anteriores) AS Cargado,
-                   LEAST(l.Total, GREATEST(SUM(IF(m.DestCobro = 'T', 0, p.Monto)) - l.Anteriores, 0)) AS Empleador
-              FROM (SELECT d.Id_Registro, d.Id_Venta, d.Id_Comensal, d.Id_Item, d.Total, d.SubTotal, d.Id_Comprobante,
-                           SUM(d.Total) OVER (PARTITION BY d.Id_Venta ORDER BY d.Id_Registro) - d.Total AS Anteriores
-                      FROM ope_consumos d
-                      STRAIGHT_JOIN log_items i ON i.Id_Item = d.Id_Item
-                      STRAIGHT_JOIN ctb_mpagcob n ON n.Id_Medio = d.Id_MPago
-                     WHERE d.Subsidio = 0 AND i.SrvAlim = 1 AND n.LiqCliente = 1) l
-              STRAIGHT_JOIN com_venta_cobros p ON p.Id_Venta = l.Id_Venta
-              STRAIGHT_JOIN ctb_mpagcob m ON m.Id_Medio = p.Id_Medio
-             WHERE l.Id_Comprobante = '' AND m.LiqCliente = 1 AND m.Tipo_Medio <> 'SB' AND m.Id_Medio <> vIdSubsidio
-             GROUP BY l.Id_Registro, l.Id_Comensal, l.Id_Item, l.Total, l.SubTotal, l.Anteriores) cargos
-     WHERE Cargado > 0;
+    INSERT INTO ope_lineas (Id_Registro, Id_Comensal, Id_Item, Total, Afecto, Empr_Total, Empr_Afecto, Empr_Impuesto,
+                            Empl_Total, Empl_Afecto, Empl_Impuesto)
+    SELECT Id_Registro, Id_Comensal, Id_Item, Cargado, Afecto, Empleador, Empleador_Afecto,
+           Empleador - Empleador_Afecto, Cargado - Empleador, Afecto - Empleador_Afecto,
+           (Cargado - Empleador) - (Afecto - Empleador_Afecto)
+      FROM (SELECT Id_Registro, Id_Comensal, Id_Item, Cargado, Empleador,
+                   ROUND(SubTotal * Cargado / Total, 2) AS Afecto, ROUND(SubTotal * Empleador / Total, 2) AS Empleador_Afecto
+              FROM (SELECT l.Id_Registro, l.Id_Comensal, l.Id_Item, l.Total, l.SubTotal,
+                           LEAST(l.Total, SUM(p.Monto) - l.Anteriores) AS Cargado,
+                           LEAST(l.Total, GREATEST(SUM(IF(m.DestCobro = 'T', 0, p.Monto)) - l.Anteriores, 0)) AS Empleador
+                      FROM (SELECT d.Id_Registro, d.Id_Venta, d.Id_Comensal, d.Id_Item, d.Total, d.SubTotal,
+                                   d.Id_Comprobante,
+                                   SUM(d.Total) OVER (PARTITION BY d.Id_Venta ORDER BY d.Id_Registro) - d.Total AS Anteriores
+                              FROM ope_consumos d
+                              STRAIGHT_JOIN log_items i ON i.Id_Item = d.Id_Item
+                              STRAIGHT_JOIN ctb_mpagcob n ON n.Id_Medio = d.Id_MPago
+                             WHERE d.Subsidio = 0 AND i.SrvAlim = 1 AND n.LiqCliente = 1) l
+                      STRAIGHT_JOIN com_venta_cobros p ON p.Id_Venta = l.Id_Venta
+                      STRAIGHT_JOIN ctb_mpagcob m ON m.Id_Medio = p.Id_Medio
+                     WHERE l.Id_Comprobante = '' AND m.LiqCliente = 1 AND m.Tipo_Medio <> 'SB' AND m.Id_Medio <> vIdSubsidio
+                     GROUP BY l.Id_Registro, l.Id_Comensal, l.Id_Item, l.Total, l.SubTotal, l.Anteriores) cargos
+             WHERE Cargado > 0) cargadas;
 
     DELETE o FROM ope_lineas o
       STRAIGHT_JOIN ope_liquida_det l ON l.Id_RegDetVenta = o.Id_Registro
       STRAIGHT_JOIN ope_liquida_cab c ON c.Id_Liquidacion = l.Id_Liquidacion AND c.Estado <> 0;
-    -- The worker has the rest.
-    UPDATE ope_lineas
-       SET Empr_Impuesto = Empr_Total - Empr_Afecto, Empl_Total = Total - Empr_Total, Empl_Afecto = Afecto - Empr_Afecto,
-           Empl_Impuesto = (Total - Empr_Total) - (Afecto - Empr_Afecto);
 END;
 
 CREATE PROCEDURE ope_obtener_items_x_liquidar(pIdCliente VARCHAR(240), pDesde DATE, pHasta DATE, pItems LONGTEXT)
