@@ -163,16 +163,20 @@ BEGIN
      WHERE FIND_IN_SET(o.Id_Item, pItems) ORDER BY Apenom_Comensal, o.Id_Registro;
 END;
 
--- Locks the sale lines of doc_lineas, leaves them in ope_enviadas, refuses unless each is an active line sent once,
--- and calculates again, in ope_lineas, what is left to settle of their sales.
+-- Locks the sale lines of doc_lineas, leaves them in ope_enviadas with their number there, refuses unless each is
+-- an active line sent once, and calculates again, in ope_lineas, what is left to settle of their sales.
 CREATE PROCEDURE ope_liquidacion_validar_lineas(pIdCliente VARCHAR(5), pDesde DATE, pHasta DATE, OUT pLineas INT)
 BEGIN
     DECLARE vDistintas INT;
 
+    -- In memory, as the calculation's own tables are, and under the same bound.
+    SET SESSION max_heap_table_size = GREATEST(@@max_heap_table_size, 1 << 30);
     DROP TEMPORARY TABLE IF EXISTS ope_enviadas;
-    CREATE TEMPORARY TABLE ope_enviadas (Id_Registro VARCHAR(15) PRIMARY KEY, Numero INT, Registro VARCHAR(240));
+    CREATE TEMPORARY TABLE ope_enviadas (Id_Registro VARCHAR(15) PRIMARY KEY, Numero INT) ENGINE = MEMORY;
+    -- In the order of their ids, which is the order in which they are locked: the first of a repeated one is kept.
     INSERT IGNORE INTO ope_enviadas
-    SELECT SUBSTRING_INDEX(SUBSTRING_INDEX(Registro, '|', 2), '|', -1), Numero, Registro FROM doc_lineas;
+    SELECT SUBSTRING_INDEX(SUBSTRING_INDEX(Registro, '|', 2), '|', -1) AS Id_Registro, Numero FROM doc_lineas
+     ORDER BY Id_Registro, Numero;
     SELECT COUNT(*) INTO pLineas FROM doc_lineas;
     SELECT COUNT(*) INTO vDistintas
       FROM ope_enviadas e STRAIGHT_JOIN com_venta_det d ON d.Id_Registro = e.Id_Registro
@@ -220,8 +224,10 @@ BEGIN
     SELECT CONCAT(vIdLocal, LPAD(vPrimera + e.Numero - 1, 10, '0')), vIdLiquidacion, o.Id_Registro, o.Id_Comensal,
            o.Empr_Afecto, o.Empr_Impuesto, o.Empr_Total, o.Empl_Afecto, o.Empl_Impuesto, o.Empl_Total, o.Afecto,
            o.Total - o.Afecto, o.Total
-      FROM ope_enviadas e JOIN ope_lineas o ON o.Id_Registro = e.Id_Registro
-     WHERE e.Registro = CONCAT_WS('|', 'DL', o.Id_Registro, o.Id_Comensal, o.Empr_Afecto, o.Empr_Impuesto, o.Empr_Total,
+      FROM ope_enviadas e
+      STRAIGHT_JOIN ope_lineas o ON o.Id_Registro = e.Id_Registro
+      STRAIGHT_JOIN doc_lineas t ON t.Numero = e.Numero
+     WHERE t.Registro = CONCAT_WS('|', 'DL', o.Id_Registro, o.Id_Comensal, o.Empr_Afecto, o.Empr_Impuesto, o.Empr_Total,
                                   o.Empl_Afecto, o.Empl_Impuesto, o.Empl_Total);
     IF ROW_COUNT() < vLineas THEN
         CALL prg_exigir((SELECT COUNT(*) FROM ope_enviadas e JOIN ope_lineas o ON o.Id_Registro = e.Id_Registro)
