@@ -175,8 +175,8 @@ BEGIN
     CREATE TEMPORARY TABLE ope_enviadas (Id_Registro VARCHAR(15) PRIMARY KEY, Numero INT) ENGINE = MEMORY;
     -- In the order of their ids, which is the order in which they are locked: the first of a repeated one is kept.
     INSERT IGNORE INTO ope_enviadas
-    SELECT SUBSTRING_INDEX(SUBSTRING_INDEX(Registro, '|', 2), '|', -1) AS Id_Registro, Numero FROM doc_lineas
-     ORDER BY Id_Registro, Numero;
+    SELECT LEFT(SUBSTRING_INDEX(SUBSTRING_INDEX(Registro, '|', 2), '|', -1), 15) AS Id_Registro, Numero
+      FROM doc_lineas ORDER BY Id_Registro, Numero;
     SELECT COUNT(*) INTO pLineas FROM doc_lineas;
     SELECT COUNT(*) INTO vDistintas
       FROM ope_enviadas e STRAIGHT_JOIN com_venta_det d ON d.Id_Registro = e.Id_Registro
