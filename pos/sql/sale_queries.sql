@@ -6,10 +6,14 @@ BEGIN
            cja_codigo(v.Id_Local, v.Correlativo) AS Cod_Venta, c.Fec_Apertura, u.User_Nombre,
            IFNULL(CONCAT(t.Desc_Corta, ' ', e.Serie, '-', e.NumComprob), '') AS DocEmitido,
            CAST(l.Facturables AS CHAR) AS xFacturar
-      FROM (SELECT Id_Venta, MAX(Id_Comprobante) AS Id_Comprobante,
-                   SUM(Estado = 1 AND Id_MPago <> '' AND Id_Comprobante = ''
-                       AND NOT cja_linea_por_liquidar(Subsidio, Id_Item, Id_MPago)) AS Facturables
-              FROM com_venta_det WHERE Id_Caja = pIdCaja GROUP BY Id_Venta) l
+      -- A line left to a settlement is one that cja_linea_por_liquidar gives it, its test written as two joins.
+      FROM (SELECT d.Id_Venta, MAX(d.Id_Comprobante) AS Id_Comprobante,
+                   SUM(d.Estado = 1 AND d.Id_MPago <> '' AND d.Id_Comprobante = ''
+                       AND NOT (d.Subsidio = 1 OR (i.SrvAlim = 1 AND m.LiqCliente = 1) IS TRUE)) AS Facturables
+              FROM com_venta_det d
+              LEFT JOIN log_items i ON i.Id_Item = d.Id_Item
+              LEFT JOIN ctb_mpagcob m ON m.Id_Medio = d.Id_MPago
+             WHERE d.Id_Caja = pIdCaja GROUP BY d.Id_Venta) l
       JOIN com_venta_cab v ON v.Id_Venta = l.Id_Venta
       JOIN cja_caja_cabecera c ON c.Id_Caja = pIdCaja
       LEFT JOIN seg_usuarios u ON u.Id_User = c.Id_User
@@ -57,7 +61,12 @@ END;
 
 CREATE PROCEDURE cja_datos_ventas_x_caja(pIdCaja VARCHAR(240))
 BEGIN
-    SELECT cja_codigo(c.Id_Local, c.Correlativo) AS Cod_Caja, cja_nombre_usuario(c.Id_User) AS NomCajero,
+    DECLARE vNomCajero VARCHAR(240);
+
+    -- The cashier's name, read once rather than for each line.
+    SET vNomCajero = (SELECT cja_nombre_usuario(Id_User) FROM cja_caja_cabecera WHERE Id_Caja = pIdCaja);
+
+    SELECT cja_codigo(c.Id_Local, c.Correlativo) AS Cod_Caja, vNomCajero AS NomCajero,
            c.Fec_Apertura, IF(c.Estado = 1, 'ABIERTA', 'CERRADA') AS Estado_Caja,
            cja_codigo(v.Id_Local, v.Correlativo) AS Cod_Venta, v.Fecha, prg_hora_texto(v.Hora) AS Hora_Formato,
            v.RazSoc, v.Total AS TotVenta, v.Estado AS Est_Venta,
