@@ -75,6 +75,10 @@ private:
     QString trigger_;
 };
 
+/// Calls a procedure past the gateway, whose retries would hide a deadlock. A server error fails the test
+/// and answers neither done nor refused.
+action_result call(const QString& procedure, const QList<value>& arguments);
+
 /// Runs the action in that many threads at once, each with its number, and counts those that answer true.
 int race(int stations, const std::function<bool(int)>& action);
 
