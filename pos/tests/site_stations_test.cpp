@@ -6,9 +6,9 @@ namespace {
 
 using namespace demo;
 
-class stations : public database_test {
+class site_stations : public database_test {
 protected:
-    stations() { log_in("US002", "LC001"); }
+    site_stations() { log_in("US002", "LC001"); }
 };
 
 QString sale_text(const QString& id_caja, const QStringList& lines)
@@ -40,15 +40,14 @@ QString fault(const action_result& answer)
 QStringList approved_order()
 {
     const QString date = fecha_a_texto_sql(today()), anew = QString(15, 'X');
-    const QString id =
-        sql("CALL log_grabar_ocompra(?)",
-            {QStringList{"C|" + anew + "|LC001|XXXXXXXXXX|C|" + date + "|003|" + date +
-                              "|00001|LC001|REPOSICIÓN DEL QUIOSCO|2000|360|2360|1|US000",
-                          "D|" + anew + "|00004|100|10|" + anew + "|US000",
-                          "D|" + anew + "|00005|100|10|" + anew + "|US000"}
-                 .join("\r\n")})
-            .first()
-            .text("Id_Orden");
+    const QString id = sql("CALL log_grabar_ocompra(?)",
+                           {QStringList{"C|" + anew + "|LC001|XXXXXXXXXX|C|" + date + "|003|" + date +
+                                            "|00001|LC001|REPOSICIÓN DEL QUIOSCO|2000|360|2360|1|US000",
+                                        "D|" + anew + "|00004|100|10|" + anew + "|US000",
+                                        "D|" + anew + "|00005|100|10|" + anew + "|US000"}
+                                .join("\r\n")})
+                           .first()
+                           .text("Id_Orden");
     sql("UPDATE log_orden_cabecera SET Estado = 3, Id_User_Aprueba = 'US000' WHERE Id_Orden = ?", {id});
     return sql_rows("SELECT Id_Registro FROM log_orden_detalle WHERE Id_Orden = ? ORDER BY Id_Item", {id});
 }
@@ -56,7 +55,7 @@ QStringList approved_order()
 // Eight stations of one site at once, each round every kind of work once, on the same counters, the same
 // items' stock and the same fund. Each call goes past the gateway, so a deadlock fails the test instead of
 // being tried again, and every kind of work must succeed every time.
-TEST_F(stations, selling_collecting_annulling_closing_receiving_and_moving_the_fund_at_once_lose_nothing)
+TEST_F(site_stations, selling_collecting_annulling_closing_receiving_and_moving_the_fund_at_once_lose_nothing)
 {
     constexpr int rounds = 40;
     const QStringList order = approved_order();
@@ -79,7 +78,9 @@ TEST_F(stations, selling_collecting_annulling_closing_receiving_and_moving_the_f
              return fault(sell(id_caja, {biscuits_line, soda_line, water_line}, 7));
          }},
         {"annuls a sale of goods",
-         [](const QString& id_caja) { return sell(id_caja, {soda_line, water_line}, 5.50_d).id("IdVenta"); },
+         [](const QString& id_caja) {
+             return sell(id_caja, {soda_line, water_line}, 5.50_d).id("IdVenta");
+         },
          [](const QString&, const QString& id_venta, int) {
              return fault(call("cja_anular_venta", {id_venta, "US002", "ERROR"}));
          }},
@@ -90,7 +91,8 @@ TEST_F(stations, selling_collecting_annulling_closing_receiving_and_moving_the_f
          [](const QString&, const QString& id_venta, int) {
              return fault(call("cja_registrar_cobro", {"CV|" + id_venta + "\r\nLP|001|2.50||"}));
          }},
-        {"closes a register", [](const QString& id_caja) { return sell(id_caja, {coffee_line}, 2.50_d).id("IdVenta"); },
+        {"closes a register",
+         [](const QString& id_caja) { return sell(id_caja, {coffee_line}, 2.50_d).id("IdVenta"); },
          [](const QString& id_caja, const QString&, int) {
              const decimal shown = caja::resumen_mpagos_x_caja(id_caja).where("Id_Medio", cash).sum("Monto");
              return fault(call("cja_cierre_caja", {id_caja, "US002", shown, fund_ate, shown}));
@@ -105,24 +107,26 @@ TEST_F(stations, selling_collecting_annulling_closing_receiving_and_moving_the_f
         {"moves the fund", nullptr,
          [](const QString&, const QString&, int round) {
              const bool income = round % 2;
-             return operaciones::registrar_movimiento({.Id_Fondo = fund_ate,
-                                                                   .Tipo_Movimiento = income ? "I" : "E",
-                                                                   .Id_Concepto = income ? "LC0000000000003"
-                                                                                         : "LC0000000000004",
-                                                                   .Desc_Adicional = "CAJA CHICA",
-                                                                   .SinDocSustento = 1,
-                                                                   .Monto = 1})
-                            ? QString()
-                            : "not moved";
+             return operaciones::registrar_movimiento(
+                        {.Id_Fondo = fund_ate,
+                         .Tipo_Movimiento = income ? "I" : "E",
+                         .Id_Concepto = income ? "LC0000000000003" : "LC0000000000004",
+                         .Desc_Adicional = "CAJA CHICA",
+                         .SinDocSustento = 1,
+                         .Monto = 1})
+                        ? QString()
+                        : "not moved";
          }},
         {"receives goods", nullptr,
          [&](const QString&, const QString&, int round) {
-             const QString date = fecha_a_texto_sql(today()), number = QString::number(round).rightJustified(8, '0');
+             const QString date = fecha_a_texto_sql(today()),
+                           number = QString::number(round).rightJustified(8, '0');
              return fault(call("log_registro_ingeso_x_compra",
-                         {QStringList{"F|001|00001|F001|" + number + '|' + date + "|003|" + date + "|23.60|US002|LC001",
-                                      "C|001|001", "D|" + order[0] + "|1|10|T001|" + number,
-                                      "D|" + order[1] + "|1|10|T001|" + number}
-                              .join("\r\n")}));
+                               {QStringList{"F|001|00001|F001|" + number + '|' + date + "|003|" + date +
+                                                "|23.60|US002|LC001",
+                                            "C|001|001", "D|" + order[0] + "|1|10|T001|" + number,
+                                            "D|" + order[1] + "|1|10|T001|" + number}
+                                    .join("\r\n")}));
          }},
     };
     constexpr int stations = std::size(works);
@@ -132,7 +136,8 @@ TEST_F(stations, selling_collecting_annulling_closing_receiving_and_moving_the_f
             "Estado) "
             "SELECT CONCAT('R', ?, '-', seq), 'LC001', LPAD(? + seq + 1, 10, '0'), 'US001', ?, CURDATE(), 1 "
             "FROM seq_0_to_7",
-            {round, sql_text("SELECT COUNT(*) FROM cja_caja_cabecera WHERE Id_Local = 'LC001'").toInt(), fund_ate});
+            {round, sql_text("SELECT COUNT(*) FROM cja_caja_cabecera WHERE Id_Local = 'LC001'").toInt(),
+             fund_ate});
         // Station n does the work (n + round) % stations, so that every two kinds of work meet.
         std::array<QString, stations> registers, prepared;
         for (int n = 0; n < stations; ++n) {
@@ -152,7 +157,8 @@ TEST_F(stations, selling_collecting_annulling_closing_receiving_and_moving_the_f
 
     EXPECT_EQ(messages(), QStringList());
     // Each round entered 12 of water and of soda, sold two of each and annulled one, and sold one box of
-    // biscuits; the fund got each closing's coffee, the opening back and a movement of 1.00 that changes sign.
+    // biscuits; the fund got each closing's coffee, the opening back and a movement of 1.00 that changes
+    // sign.
     EXPECT_EQ(stock_of("LC001", water), water_before + rounds * (12 - 2));
     EXPECT_EQ(stock_of("LC001", soda), soda_before + rounds * (12 - 2));
     EXPECT_EQ(stock_of("LC001", "00006"), biscuits_before - rounds);
