@@ -186,14 +186,14 @@ TEST_F(warehouse_stations, dispatching_receiving_requiring_approving_and_orderin
     expect_books_balance();
 }
 
-TEST_F(warehouse_stations, an_order_of_approved_lines_and_the_approval_of_the_rest_of_them_both_go_through)
+TEST_F(warehouse_stations, orders_of_approved_lines_and_the_approval_of_the_rest_of_them_all_go_through)
 {
     constexpr int requirements = 4, rounds = 40;
     for (int round = 0; round < rounds; ++round) {
-        // Requirements with their potatoes approved and their quinoa waiting; one order takes all the
-        // potatoes while each requirement's quinoa is approved.
+        // Requirements with their potatoes approved and their quinoa waiting. Two orders take the potatoes,
+        // each of two requirements in the opposite order, while each requirement's quinoa is approved.
         std::array<QString, requirements> ids, quinoa_lines;
-        QStringList ordered;
+        std::array<QStringList, 2> orders;
         for (int r = 0; r < requirements; ++r) {
             ids[r] = call("log_registro_requerimiento_compra", {requirement_text({potato, quinoa})})
                          .id("Id_Requerimiento");
@@ -201,14 +201,14 @@ TEST_F(warehouse_stations, an_order_of_approved_lines_and_the_approval_of_the_re
                 "SELECT Id_Registro FROM log_requerimiento_det WHERE Id_Requerimiento = ? ORDER BY Id_Item",
                 {ids[r]});
             ASSERT_EQ(process(ids[r] + "|N\r\n" + lines[0] + "|10|US000"), "");
-            ordered += potato + "|10|2|" + lines[0];
+            orders[r % 2].prepend(potato + "|10|2|" + lines[0]);
             quinoa_lines[r] = lines[1];
         }
-        race(requirements + 1, [&](int n) {
-            const QString wrong = n == requirements
-                                      ? order(order_text("00003", ordered))
-                                      : process(ids[n] + "|S\r\n" + quinoa_lines[n] + "|10|US000");
-            EXPECT_EQ(wrong, "") << (n == requirements ? "order" : "approval") << ", round " << round;
+        race(requirements + 2, [&](int n) {
+            const bool ordering = n >= requirements;
+            const QString wrong = ordering ? order(order_text("00003", orders[n - requirements]))
+                                           : process(ids[n] + "|S\r\n" + quinoa_lines[n] + "|10|US000");
+            EXPECT_EQ(wrong, "") << (ordering ? "order" : "approval") << ", round " << round;
             return wrong.isEmpty();
         });
     }
