@@ -165,6 +165,11 @@ action_result call(const QString& procedure, const QList<value>& arguments)
     }
 }
 
+QString fault(const action_result& answer)
+{
+    return answer ? QString() : answer.refused() ? answer.mensaje() : "no answer";
+}
+
 int race(int stations, const std::function<bool(int)>& action)
 {
     std::atomic<int> winners = 0;

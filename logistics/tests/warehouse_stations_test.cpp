@@ -40,32 +40,20 @@ QString requirement_text(const QStringList& items)
     return text.join("\r\n");
 }
 
-QString fault(const action_result& answer)
-{
-    return answer ? QString() : answer.refused() ? answer.mensaje() : "no answer";
-}
-
-/// Processes a requirement past the gateway; what went wrong, or nothing.
-QString process(const QString& text)
+/// Calls past the gateway a procedure that answers no flag and refuses with an error: what went wrong, or
+/// nothing.
+QString signalled(const QString& procedure, const QString& text)
 {
     try {
-        sql("CALL log_procesar_requerimeinto_compra(?)", {text});
+        sql("CALL " + procedure + "(?)", {text});
         return {};
     } catch (const odbc::error& error) {
         return error.text();
     }
 }
 
-/// Stores an order past the gateway; what went wrong, or nothing. It refuses with the server's error.
-QString order(const QString& text)
-{
-    try {
-        sql("CALL log_grabar_ocompra(?)", {text});
-        return {};
-    } catch (const odbc::error& error) {
-        return error.text();
-    }
-}
+QString process(const QString& text) { return signalled("log_procesar_requerimeinto_compra", text); }
+QString order(const QString& text) { return signalled("log_grabar_ocompra", text); }
 
 // Eight stations of the kitchen's site at once, each round every kind of work once: dispatches and
 // receipts on the same ingredients' stock, receipts of two suppliers that both make an item's first stock,

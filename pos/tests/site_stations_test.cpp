@@ -30,12 +30,6 @@ action_result sell(const QString& id_caja, const QStringList& lines, decimal tot
     return collected ? sale : collected;
 }
 
-/// What went wrong with an action; empty when it was done.
-QString fault(const action_result& answer)
-{
-    return answer ? QString() : answer.refused() ? answer.mensaje() : "no answer";
-}
-
 /// An order of 100 boxes each of water and soda from ABARROTES DEL CENTRO to LC001, approved; its lines.
 QStringList approved_order()
 {
