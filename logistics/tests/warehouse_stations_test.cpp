@@ -146,7 +146,7 @@ TEST_F(warehouse_stations, dispatching_receiving_requiring_approving_and_orderin
             {requirement});
         sql("CALL log_procesar_requerimeinto_compra(?)",
             {requirement + "|N\r\n" + requirement_lines[0] + "|10|US000"});
-        // Station n does the work (n + round) % stations, so that every two kinds of work meet.
+        // Every kind of work runs in every round, each time on another station.
         std::array<QString, stations> prepared;
         for (int n = 0; n < stations; ++n)
             if (const auto& prepare = works[(n + round) % stations].prepare)

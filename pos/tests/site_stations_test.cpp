@@ -98,6 +98,7 @@ TEST_F(site_stations, selling_collecting_annulling_closing_receiving_and_moving_
              return fault(opened ? call("cja_cierre_caja", {opened.id("Id_Caja"), "US002", 10, fund_ate, 0})
                                  : opened);
          }},
+        // The fund's screen writes in a transaction of its own, which is never tried again.
         {"moves the fund", nullptr,
          [](const QString&, const QString&, int round) {
              const bool income = round % 2;
@@ -132,7 +133,7 @@ TEST_F(site_stations, selling_collecting_annulling_closing_receiving_and_moving_
             "FROM seq_0_to_7",
             {round, sql_text("SELECT COUNT(*) FROM cja_caja_cabecera WHERE Id_Local = 'LC001'").toInt(),
              fund_ate});
-        // Station n does the work (n + round) % stations, so that every two kinds of work meet.
+        // Every kind of work runs in every round, each time on another station.
         std::array<QString, stations> registers, prepared;
         for (int n = 0; n < stations; ++n) {
             registers[n] = QString("R%1-%2").arg(round).arg(n);
