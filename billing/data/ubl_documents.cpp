@@ -209,8 +209,13 @@ public:
         });
     }
 
-    /// The unit value without taxes, before the line's discount.
-    void line_price(const record& line) { amount("cac:Price/cbc:PriceAmount", line.number("Val_Unitario")); }
+    /// The unit value without taxes, before the line's discount. A register's sale keeps it with six
+    /// decimals, which stand whole: cut to two, times a large quantity, it would no longer give the line's
+    /// value.
+    void line_price(const record& line)
+    {
+        unit_price("cac:Price/cbc:PriceAmount", line.number("Val_Unitario"), 1);
+    }
 
     /// The same after the discount, for a credit note, whose validation takes no line allowance into account.
     void line_net_price(const record& line)
