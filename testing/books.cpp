@@ -59,6 +59,8 @@ constexpr rule rules[] = {
      "SELECT Id_Local FROM com_venta_cab GROUP BY Id_Local HAVING MAX(Correlativo) <> COUNT(*)"},
     {"the numbers of registers have a gap",
      "SELECT Id_Local FROM cja_caja_cabecera GROUP BY Id_Local HAVING MAX(Correlativo) <> COUNT(*)"},
+    {"the numbers of warehouse notes have a gap",
+     "SELECT Id_Local FROM log_movalmacen_cab GROUP BY Id_Local HAVING MAX(Correlativo) <> COUNT(*)"},
     {"the numbers of a series have a gap", R"(
         SELECT s.Id_Serie FROM ctb_series s LEFT JOIN ctb_docemitidos_cab c USING (Id_Serie) GROUP BY s.Id_Serie
         HAVING MIN(s.Correlativo) <> COUNT(c.NumComprob) OR MAX(c.NumComprob) <> COUNT(c.NumComprob))"},

@@ -155,6 +155,21 @@ failing_writes::failing_writes(const QString& table, const QString& kind)
 
 failing_writes::~failing_writes() { sql("DROP TRIGGER " + trigger_); }
 
+action_result call(const QString& procedure, const QList<value>& arguments)
+{
+    try {
+        return sql("CALL " + procedure + '(' + QStringList(arguments.size(), "?").join(',') + ')', arguments);
+    } catch (const odbc::error& error) {
+        ADD_FAILURE() << procedure.toStdString() << ": " << error.what();
+        return action_result(record());
+    }
+}
+
+QString fault(const action_result& answer)
+{
+    return answer ? QString() : answer.refused() ? answer.mensaje() : "no answer";
+}
+
 int race(int stations, const std::function<bool(int)>& action)
 {
     std::atomic<int> winners = 0;

@@ -75,6 +75,12 @@ private:
     QString trigger_;
 };
 
+/// Calls a procedure past the gateway, whose retries would hide a deadlock. A server error fails the test
+/// and answers neither done nor refused.
+action_result call(const QString& procedure, const QList<value>& arguments);
+/// What went wrong with an answer of call(): its refusal, or "no answer"; empty when it was done.
+QString fault(const action_result& answer);
+
 /// Runs the action in that many threads at once, each with its number, and counts those that answer true.
 int race(int stations, const std::function<bool(int)>& action);
 

@@ -34,8 +34,8 @@ constexpr struct {
     {{"9996", "GRA", "FRE", "Z", "21"}, "Total_Gratuito", nullptr, "Total_Gratuito"},
 };
 
-/// The signature's id, which the signer gives its own signature too.
-const QString signature_id = "IDSignQW";
+/// The signature's id, which the signer gives its own signature too, and where the document points at it.
+const QString signature_id = "IDSignQW", signature_uri = "#IDSignQW";
 
 attributes identity_scheme(const QString& type)
 {
@@ -56,7 +56,7 @@ void write_signature(ubl_writer& xml)
             xml.element("cac:PartyIdentification/cbc:ID", oSet.text("PRG07"));
             xml.words("cac:PartyName/cbc:Name", oSet.text("PRG08"));
         });
-        xml.element("cac:DigitalSignatureAttachment/cac:ExternalReference/cbc:URI", '#' + signature_id);
+        xml.element("cac:DigitalSignatureAttachment/cac:ExternalReference/cbc:URI", signature_uri);
     });
 }
 
@@ -209,8 +209,13 @@ public:
         });
     }
 
-    /// The unit value without taxes, before the line's discount.
-    void line_price(const record& line) { amount("cac:Price/cbc:PriceAmount", line.number("Val_Unitario")); }
+    /// The unit value without taxes, before the line's discount. A register's sale keeps it with six
+    /// decimals, which stand whole: cut to two, times a large quantity, it would no longer give the line's
+    /// value.
+    void line_price(const record& line)
+    {
+        unit_price("cac:Price/cbc:PriceAmount", line.number("Val_Unitario"), 1);
+    }
 
     /// The same after the discount, for a credit note, whose validation takes no line allowance into account.
     void line_net_price(const record& line)

@@ -134,17 +134,6 @@ QString numbers_of(const QString& id_serie)
                     {id_serie});
 }
 
-/// Calls a procedure past the gateway, whose retries would hide a deadlock. A server error fails the test.
-action_result call(const QString& procedure, const QList<value>& arguments)
-{
-    try {
-        return sql("CALL " + procedure + '(' + QStringList(arguments.size(), "?").join(',') + ')', arguments);
-    } catch (const odbc::error& error) {
-        ADD_FAILURE() << procedure.toStdString() << ": " << error.what();
-        return action_result(record());
-    }
-}
-
 TEST_F(issuing, eight_stations_issue_documents_and_notes_on_one_series_with_consecutive_numbers)
 {
     constexpr int stations = 8, rounds = 40;

@@ -179,6 +179,14 @@ TEST_F(sunat_documents, every_kind_passes_the_schemas_and_the_amounts_agree_line
     const QString sale = sell("1003", {lunch, soda, coffee});
     ASSERT_TRUE(caja::facturar_venta_caja(sale, ate_receipts, "US001"));
     const document sold = {file_of(document_of(sale)), "2.1/maindoc/UBL-Invoice-2.1.xsd"};
+    // Its unit value cut to cents, 2.12, would miss the value of 1,000 coffees, 2,118.64, by 1.36.
+    venta_en_curso coffees(open_register);
+    coffees.comensal = comensal_en_caja::no_registrado();
+    ASSERT_TRUE(coffees.agregar(itmvta(coffee), 1000, [](auto) { return QStringList(); }));
+    const QString many = coffees.registrar().value();
+    ASSERT_TRUE(collect(many));
+    ASSERT_TRUE(caja::facturar_venta_caja(many, ate_receipts, "US001"));
+    const document sold_many = {file_of(document_of(many)), "2.1/maindoc/UBL-Invoice-2.1.xsd"};
 
     EXPECT_EQ(texts(cash.file, "cac:PaymentTerms/cbc:PaymentMeansID"), "Contado");
     EXPECT_EQ(texts(credit.file, "cac:PaymentTerms/cbc:PaymentMeansID"), "Credito|Cuota001");
@@ -191,12 +199,13 @@ TEST_F(sunat_documents, every_kind_passes_the_schemas_and_the_amounts_agree_line
     EXPECT_EQ(texts(large.file, "cac:LegalMonetaryTotal/cbc:PayableAmount"), "9999999.99");
     EXPECT_EQ(texts(odd.file, "cac:AccountingCustomerParty//cbc:RegistrationName"), R"(A B ]]> <& "')");
     EXPECT_EQ(texts(summary.file, "sac:SummaryDocumentsLine/sac:BillingPayment/*"), "24.41|01");
+    EXPECT_EQ(texts(sold_many.file, "cac:InvoiceLine/cac:Price/cbc:PriceAmount"), "2.11864");
     EXPECT_EQ(texts(sold.file, "cac:Signature//*[not(*)]"),
               "IDSignQW|" + oSet.text("PRG07") + '|' + oSet.text("PRG08") + "|#IDSignQW");
 
     const QString keep = qEnvironmentVariable("MORVEL_DOCUMENTS");
     for (const auto& [file, schema] :
-         {cash, credit, note, receipt, cent, long_one, large, odd, summary, sold}) {
+         {cash, credit, note, receipt, cent, long_one, large, odd, summary, sold, sold_many}) {
         const QString name = QFileInfo(file).fileName();
         ASSERT_TRUE(QFile::exists(file)) << name;
         if (!schemas.isEmpty()) {

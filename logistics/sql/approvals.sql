@@ -100,7 +100,10 @@ BEGIN
            d.Fec_Aprueba = CURDATE(), d.Hor_Aprueba = prg_hora_actual()
      WHERE d.Estado <> 3;
     IF doc_campo(vCabecera, 2) = 'S' THEN
-        UPDATE log_requerimiento_det SET Estado = 0 WHERE Id_Requerimiento = vId AND Estado = 1;
+        -- By the requirement's own lines, already locked: through the index of Estado it would lock the open lines of
+        -- every other requirement too, and two approvals would deadlock.
+        UPDATE log_requerimiento_det FORCE INDEX (Id_Requerimiento) SET Estado = 0
+         WHERE Id_Requerimiento = vId AND Estado = 1;
         UPDATE log_requerimiento_cab SET Estado = 2 WHERE Id_Requerimiento = vId;
     END IF;
     COMMIT;

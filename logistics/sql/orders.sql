@@ -161,10 +161,27 @@ BEGIN
                     'La orden cambió en otra estación; vuelva a abrirla');
 END;
 
--- Marks as ordered the requirement lines that the new lines come from.
+-- Marks as ordered the requirement lines that the new lines come from. Their requirements are locked first, in
+-- order, as their approval locks them: reading one under a shared lock while its approval holds it and waits for
+-- a line taken here would deadlock.
 CREATE PROCEDURE log_tomar_aprobadas()
 BEGIN
     DECLARE vPedidas, vTomadas INT;
+    DECLARE vIdRequerimiento VARCHAR(15);
+    DECLARE cRequerimientos CURSOR FOR
+        SELECT DISTINCT d.Id_Requerimiento
+          FROM log_ordenadas o JOIN log_requerimiento_det d ON d.Id_Registro = o.Id_DetRequer
+         WHERE o.Nuevo IS NOT NULL ORDER BY d.Id_Requerimiento;
+
+    OPEN cRequerimientos;
+    BEGIN
+        DECLARE EXIT HANDLER FOR NOT FOUND CLOSE cRequerimientos;
+        LOOP
+            FETCH cRequerimientos INTO vIdRequerimiento;
+            SELECT COUNT(*) INTO vTomadas FROM log_requerimiento_cab
+             WHERE Id_Requerimiento = vIdRequerimiento FOR UPDATE;
+        END LOOP;
+    END;
 
     SELECT COUNT(Nuevo) INTO vPedidas FROM log_ordenadas WHERE Id_DetRequer <> REPEAT('X', 15);
     UPDATE log_requerimiento_det d

@@ -1,0 +1,213 @@
+#include "testing/books.h"
+#include "testing/database_test.h"
+
+namespace morvel {
+namespace {
+
+class warehouse_stations : public database_test {
+protected:
+    warehouse_stations() { log_in("US003", "LC002"); }
+};
+
+const QString anew(15, 'X'), potato = "00010", quinoa = "00013";
+
+QString today_text() { return fecha_a_texto_sql(today()); }
+
+QString order_text(const QString& id_supplier, const QStringList& lines)
+{
+    QStringList text{"C|" + anew + "|LC000|XXXXXXXXXX|C|" + today_text() + "|003|" + today_text() + '|' +
+                     id_supplier + "|LC002|REPOSICIÓN DE LA COCINA|0|0|0|1|US000"};
+    for (const QString& line : lines)
+        text += "D|" + anew + '|' + line + "|US000";
+    return text.join("\r\n");
+}
+
+/// Stores an order and approves it; its lines by item.
+QStringList approved_order(const QString& id_supplier, const QStringList& lines)
+{
+    const QString id =
+        sql("CALL log_grabar_ocompra(?)", {order_text(id_supplier, lines)}).first().text("Id_Orden");
+    sql("UPDATE log_orden_cabecera SET Estado = 3, Id_User_Aprueba = 'US000' WHERE Id_Orden = ?", {id});
+    return sql_rows("SELECT Id_Registro FROM log_orden_detalle WHERE Id_Orden = ? ORDER BY Id_Item", {id});
+}
+
+QString requirement_text(const QStringList& items)
+{
+    QStringList text{"C|" + anew + "|LC002|XXXXXXXXXX|00004|C|" + today_text() + '|' + today_text() + '|' +
+                     today_text() + '|' + today_text() + "|PARA LA SEMANA|1|LC002"};
+    for (const QString& item : items)
+        text += "D|" + anew + '|' + anew + "|C|" + item + "|003|10|1|0|10|003|1| |1900-01-01|0| |";
+    return text.join("\r\n");
+}
+
+/// Calls past the gateway a procedure that answers no flag and refuses with an error: what went wrong, or
+/// nothing.
+QString signalled(const QString& procedure, const QString& text)
+{
+    try {
+        sql("CALL " + procedure + "(?)", {text});
+        return {};
+    } catch (const odbc::error& error) {
+        return error.text();
+    }
+}
+
+QString process(const QString& text) { return signalled("log_procesar_requerimeinto_compra", text); }
+QString order(const QString& text) { return signalled("log_grabar_ocompra", text); }
+
+// Eight stations of the kitchen's site at once, each round every kind of work once: dispatches and
+// receipts on the same ingredients' stock, receipts of two suppliers that both make an item's first stock,
+// and requirements and orders on the same counters and on one requirement. Each call goes past the
+// gateway, so a deadlock fails the test instead of being tried again, and every kind of work must succeed.
+TEST_F(warehouse_stations, dispatching_receiving_requiring_approving_and_ordering_at_once_lose_nothing)
+{
+    constexpr int rounds = 40;
+    // An item a round, with no stock yet.
+    sql("INSERT INTO log_items (Id_Item, Desc_Larga, Desc_Corta, Id_Grupo, Id_UM_Compra, Id_UM_Consumo, "
+        "Fx_desglose, Receta, Control_Stock, Estado) "
+        "SELECT CONCAT('Z', LPAD(seq, 4, '0')), 'NUEVO', 'NUEVO', 'LC0000000000024', '003', '004', 1000, 1, "
+        "1, 1 "
+        "FROM seq_0_to_39");
+    QStringList lines{potato + "|100|2|" + anew, quinoa + "|100|5|" + anew};
+    for (int round = 0; round < rounds; ++round)
+        lines += QString("Z%1|1|1|").arg(round, 4, 10, QChar('0')) + anew;
+    const std::array orders{approved_order("00003", lines), approved_order("00001", lines)};
+    const decimal potato_before = stock_of("LC002", potato), quinoa_before = stock_of("LC002", quinoa);
+
+    const auto receive = [&](int supplier, int round) {
+        const QString number = QString::number(round).rightJustified(8, '0');
+        const QStringList& order = orders[supplier];
+        return fault(call("log_registro_ingeso_x_compra",
+                          {QStringList{"F|001|" + QString(supplier ? "00001" : "00003") + "|F001|" + number +
+                                           '|' + today_text() + "|003|" + today_text() + "|9.44|US003|LC002",
+                                       "C|001|001", "D|" + order[0] + "|1|2|T001|" + number,
+                                       "D|" + order[1] + "|1|5|T001|" + number,
+                                       "D|" + order[2 + round] + "|1|1|T001|" + number}
+                               .join("\r\n")}));
+    };
+    // A dish of today's dinner, approved for one portion, and what it takes.
+    const auto dispatch = [](const QString& id_programacion, const QString& receta,
+                             const QStringList& needs) {
+        sql("INSERT INTO prd_programacion_menu (Id_Programacion, Id_Local, Correlativo, Id_Personal, "
+            "Id_Fecha, "
+            "Id_Receta, Id_Servicio, Porc_Solict, Estado) "
+            "VALUES (?, 'LC002', RIGHT(?, 10), '00004', DATE_FORMAT(CURDATE(), '%Y%m%d'), ?, "
+            "'LC0000000000003', "
+            "1, 2)",
+            {id_programacion, id_programacion, receta});
+        return (QStringList{"C|LC002|001|" + today_text() + "|US003", "P|" + id_programacion} + needs)
+            .join("\r\n");
+    };
+
+    // The round's requirement, and its lines: its potatoes approved, its quinoa waiting.
+    QString requirement;
+    QStringList requirement_lines;
+    const struct {
+        const char* what;
+        std::function<QString(const QString& prepared, int round)> act;
+        /// Made before the round for the station, or nothing.
+        std::function<QString(int round, int station)> prepare = nullptr;
+    } works[] = {{"dispatches soup",
+                  [](const QString& text, int) { return fault(call("log_despachar_produccion", {text})); },
+                  [&](int round, int station) {
+                      return dispatch(QString("LC002T%1").arg(round * 8 + station, 9, 10, QChar('0')),
+                                      "00002", {"D|" + potato + "|50", "D|" + quinoa + "|40"});
+                  }},
+                 {"dispatches beef",
+                  [](const QString& text, int) { return fault(call("log_despachar_produccion", {text})); },
+                  [&](int round, int station) {
+                      return dispatch(QString("LC002T%1").arg(round * 8 + station, 9, 10, QChar('0')),
+                                      "00004",
+                                      {"D|00009|80", "D|" + potato + "|120", "D|00012|140", "D|00015|20"});
+                  }},
+                 {"receives from one supplier", [&](const QString&, int round) { return receive(0, round); }},
+                 {"receives from another", [&](const QString&, int round) { return receive(1, round); }},
+                 {"registers a requirement",
+                  [](const QString&, int) {
+                      return fault(call("log_registro_requerimiento_compra", {requirement_text({potato})}));
+                  }},
+                 {"approves the rest of a requirement",
+                  [&](const QString&, int) {
+                      return process(requirement + "|S\r\n" + requirement_lines[1] + "|10|US000");
+                  }},
+                 {"orders the approved part of that requirement",
+                  [&](const QString&, int) {
+                      return order(order_text("00003", {potato + "|10|2|" + requirement_lines[0]}));
+                  }},
+                 {"makes an order",
+                  [](const QString&, int) { return order(order_text("00002", {"00011|5|12.5|" + anew})); }}};
+    constexpr int stations = std::size(works);
+
+    for (int round = 0; round < rounds; ++round) {
+        requirement = call("log_registro_requerimiento_compra", {requirement_text({potato, quinoa})})
+                          .id("Id_Requerimiento");
+        requirement_lines = sql_rows(
+            "SELECT Id_Registro FROM log_requerimiento_det WHERE Id_Requerimiento = ? ORDER BY Id_Item",
+            {requirement});
+        sql("CALL log_procesar_requerimeinto_compra(?)",
+            {requirement + "|N\r\n" + requirement_lines[0] + "|10|US000"});
+        // Every kind of work runs in every round, each time on another station.
+        std::array<QString, stations> prepared;
+        for (int n = 0; n < stations; ++n)
+            if (const auto& prepare = works[(n + round) % stations].prepare)
+                prepared[n] = prepare(round, n);
+        race(stations, [&](int n) {
+            const auto& work = works[(n + round) % stations];
+            const QString wrong = work.act(prepared[n], round);
+            EXPECT_EQ(wrong, "") << work.what << ", round " << round;
+            return wrong.isEmpty();
+        });
+        EXPECT_EQ(sql_text("SELECT GROUP_CONCAT(Estado ORDER BY Id_Item) FROM log_requerimiento_det "
+                           "WHERE Id_Requerimiento = ?",
+                           {requirement}),
+                  "3,2")
+            << "round " << round;
+    }
+
+    // Each round two receipts of a kilo each, and one portion of soup (50 g of potato, 40 of quinoa) and of
+    // beef (120 g of potato).
+    EXPECT_EQ(stock_of("LC002", potato), potato_before + rounds * (2000 - 50 - 120));
+    EXPECT_EQ(stock_of("LC002", quinoa), quinoa_before + rounds * (2000 - 40));
+    EXPECT_EQ(
+        sql_text("SELECT COUNT(*), MIN(Cantidad), MAX(Cantidad) FROM log_stocks WHERE Id_Item LIKE 'Z%'"),
+        "40|2000.000000|2000.000000");
+    expect_books_balance();
+}
+
+TEST_F(warehouse_stations, orders_of_approved_lines_and_the_approval_of_the_rest_of_them_all_go_through)
+{
+    constexpr int requirements = 4, rounds = 40;
+    for (int round = 0; round < rounds; ++round) {
+        // Requirements with their potatoes approved and their quinoa waiting. Two orders take the potatoes,
+        // each of two requirements in the opposite order, while each requirement's quinoa is approved.
+        std::array<QString, requirements> ids, quinoa_lines;
+        std::array<QStringList, 2> orders;
+        for (int r = 0; r < requirements; ++r) {
+            ids[r] = call("log_registro_requerimiento_compra", {requirement_text({potato, quinoa})})
+                         .id("Id_Requerimiento");
+            const QStringList lines = sql_rows(
+                "SELECT Id_Registro FROM log_requerimiento_det WHERE Id_Requerimiento = ? ORDER BY Id_Item",
+                {ids[r]});
+            ASSERT_EQ(process(ids[r] + "|N\r\n" + lines[0] + "|10|US000"), "");
+            orders[r % 2].prepend(potato + "|10|2|" + lines[0]);
+            quinoa_lines[r] = lines[1];
+        }
+        race(requirements + 2, [&](int n) {
+            const bool ordering = n >= requirements;
+            const QString wrong = ordering ? order(order_text("00003", orders[n - requirements]))
+                                           : process(ids[n] + "|S\r\n" + quinoa_lines[n] + "|10|US000");
+            EXPECT_EQ(wrong, "") << (ordering ? "order" : "approval") << ", round " << round;
+            return wrong.isEmpty();
+        });
+    }
+    EXPECT_EQ(
+        sql_text(
+            "SELECT GROUP_CONCAT(DISTINCT CONCAT(i.Desc_Corta, ' ', d.Estado)) FROM log_requerimiento_det d "
+            "JOIN log_items i USING (Id_Item) WHERE d.Fec_Aprueba = CURDATE() AND d.Id_Item IN (?, ?)",
+            {potato, quinoa}),
+        "PAPA 3,QUINUA 2");
+    expect_books_balance();
+}
+
+} // namespace
+} // namespace morvel
