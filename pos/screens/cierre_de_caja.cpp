@@ -82,15 +82,14 @@ void frm_cierre_caja::cerrar()
 
     const action_result answer = caja::cerrar_caja(
         {caja_.value(), *autoriza, custodia_.value(), fondo_.value(), efectivo_de(cobros_.rows())});
-    mensaje(answer.mensaje());
     if (!answer) {
-        // Another station collected or annulled between the check above and the closing: the current
-        // figures are shown. Otherwise what the cashier typed stays.
-        const result_set cobros = caja::resumen_mpagos_x_caja(caja_.value());
-        if (cobros && efectivo_de(cobros) != efectivo_de(cobros_.rows()))
-            cargar_caja();
+        // Another station may have collected or annulled between the check above and the closing: then the
+        // current figures are shown, and why. Otherwise what the cashier typed stays.
+        if (cobros_al_dia())
+            mensaje(answer.mensaje());
         return;
     }
+    mensaje(answer.mensaje());
     accept();
     cierre_caja(caja_.value());
 }
