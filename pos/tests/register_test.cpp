@@ -85,9 +85,6 @@ TEST_F(cash_register, a_collection_racing_the_closing_is_in_the_custody_or_refus
 {
     constexpr int registers = 4, rounds = 40;
     const decimal opening = 10;
-    const auto send = [](const QString& procedure, const QString& text) {
-        return action_result(sql("CALL " + procedure + "(?)", {text}));
-    };
     const decimal balance = balance_of(fund_ate);
     decimal handed_over = 0;
     int refused = 0;
@@ -105,9 +102,10 @@ TEST_F(cash_register, a_collection_racing_the_closing_is_in_the_custody_or_refus
             ids[r] = QString("R%1-%2").arg(round).arg(r);
             const QString sale =
                 "CV|LC001|" + ids[r] + "|XXXXXXXXXXXXXXX|001|41000001|ANA\r\nDV|00007|1|2.50|0";
-            ASSERT_TRUE(send("cja_registrar_cobro",
-                             "CV|" + send("cja_registrar_venta", sale).id("IdVenta") + "\r\nLP|001|2.50||"));
-            waiting[r] = send("cja_registrar_venta", sale).id("IdVenta");
+            ASSERT_TRUE(
+                call("cja_registrar_cobro",
+                     {"CV|" + call("cja_registrar_venta", {sale}).id("IdVenta") + "\r\nLP|001|2.50||"}));
+            waiting[r] = call("cja_registrar_venta", {sale}).id("IdVenta");
         }
 
         // What "Cerrar Caja" does: read the figures, and hand over the opening and the cash that they show.
@@ -127,7 +125,7 @@ TEST_F(cash_register, a_collection_racing_the_closing_is_in_the_custody_or_refus
             if (n % 2)
                 return !close(ids[n / 2]);
             const action_result answer =
-                send("cja_registrar_cobro", "CV|" + waiting[n / 2] + "\r\nLP|001|2.50||");
+                call("cja_registrar_cobro", {"CV|" + waiting[n / 2] + "\r\nLP|001|2.50||"});
             EXPECT_TRUE(answer || answer.mensaje() == "La caja de esta venta ya está cerrada")
                 << answer.mensaje();
             return bool(answer);
