@@ -113,6 +113,7 @@ BEGIN
     DECLARE vMensaje VARCHAR(500);
     DECLARE vIdLocal, vCorrelativo, vIdMovimiento VARCHAR(15);
     DECLARE vEfectivo DECIMAL(14,2);
+    DECLARE vIdEfectivo VARCHAR(240) DEFAULT prg_parametro('CJA02');
     DECLARE EXIT HANDLER FOR SQLSTATE '45000' BEGIN
         GET DIAGNOSTICS CONDITION 1 vMensaje = MESSAGE_TEXT;
         ROLLBACK;
@@ -126,7 +127,7 @@ BEGIN
     CALL prg_exigir(vIdLocal IS NOT NULL, 'La caja no está abierta');
     -- A collection locks its register first, so under this lock the register's cash stands still.
     SELECT IFNULL(SUM(Monto), 0) INTO vEfectivo FROM com_venta_cobros
-     WHERE Id_Caja = pIdCaja AND Estado = 1 AND Id_Medio = prg_parametro('CJA02');
+     WHERE Id_Caja = pIdCaja AND Estado = 1 AND Id_Medio = vIdEfectivo;
     CALL prg_exigir(vEfectivo = pEfectivo, 'El efectivo de la caja ha cambiado. Revise el monto a entregar a custodia');
 
     CALL ope_cambiar_saldo(pIdFondo, vIdLocal, 'I', pMonto);
