@@ -41,23 +41,32 @@ BEGIN
       FROM log_item_servicio v JOIN gen_tcomunes t ON t.Id_Registro = v.Id_Servicio ORDER BY t.Codigo;
 END;
 
--- Leaves in the temporary table ope_lineas the client's collected meals of the period that are still to settle:
--- what each is worth to the settlement (Total, Afecto) and the employer's share of it. The rest is the worker's.
--- A line's amounts depend on its own sale alone, so with pEnviadas only the sales of the lines in ope_enviadas are
--- calculated, and those lines get what the whole period would give them.
-CREATE PROCEDURE ope_calcular_lineas(pIdCliente VARCHAR(240), pDesde DATE, pHasta DATE, pEnviadas BOOLEAN)
+-- Makes the temporary table ope_consumos empty: the sale lines that a settlement is calculated from.
+CREATE PROCEDURE ope_crear_consumos()
 BEGIN
-    DECLARE vIdSubsidio VARCHAR(240) DEFAULT prg_parametro('CJA03');
-
     -- The lines are kept in memory, where a join reads them fastest; a large client's month outgrows the default
     -- bound of a MEMORY table, which refuses rows past it.
     SET SESSION max_heap_table_size = GREATEST(@@max_heap_table_size, 1 << 30);
-    DROP TEMPORARY TABLE IF EXISTS ope_consumos, ope_ventas_cargadas, ope_sets, ope_lineas;
+    DROP TEMPORARY TABLE IF EXISTS ope_consumos;
     CREATE TEMPORARY TABLE ope_consumos (
         Id_Registro VARCHAR(15) PRIMARY KEY, Id_Venta VARCHAR(15), Id_Comensal VARCHAR(15), Id_Item VARCHAR(5),
         Fecha DATE, Total DECIMAL(14,2), SubTotal DECIMAL(14,2), Subsidio DECIMAL(1,0), Id_MPago VARCHAR(15),
         Id_Comprobante VARCHAR(15)
     ) ENGINE = MEMORY;
+END;
+
+-- Leaves in the temporary table ope_lineas the client's collected meals of the period that are still to settle:
+-- what each is worth to the settlement (Total, Afecto) and the employer's share of it. The rest is the worker's.
+-- A line's amounts depend on its own sale alone, so with pEnviadas, when ope_consumos already holds the active
+-- lines sent (see ope_liquidacion_validar_lineas), only their sales are calculated, and those lines get what the
+-- whole period would give them.
+CREATE PROCEDURE ope_calcular_lineas(pIdCliente VARCHAR(240), pDesde DATE, pHasta DATE, pEnviadas BOOLEAN)
+BEGIN
+    DECLARE vIdSubsidio VARCHAR(240) DEFAULT prg_parametro('CJA03');
+
+    -- Its tables are in memory too, under the same bound.
+    SET SESSION max_heap_table_size = GREATEST(@@max_heap_table_size, 1 << 30);
+    DROP TEMPORARY TABLE IF EXISTS ope_ventas_cargadas, ope_sets, ope_lineas;
     CREATE TEMPORARY TABLE ope_lineas (
         Id_Registro VARCHAR(15) PRIMARY KEY, Id_Comensal VARCHAR(15), Id_Item VARCHAR(5), Total DECIMAL(14,2),
         Afecto DECIMAL(14,2), Empr_Total DECIMAL(14,2), Empr_Afecto DECIMAL(14,2), Empr_Impuesto DECIMAL(14,2),
@@ -66,13 +75,10 @@ BEGIN
 
     -- The active lines of the client's diners in the period, read once.
     IF pEnviadas THEN
-        INSERT INTO ope_consumos
-        SELECT d.Id_Registro, d.Id_Venta, d.Id_Comensal, d.Id_Item, d.Fecha, d.Total, d.SubTotal, d.Subsidio,
-               d.Id_MPago, d.Id_Comprobante
-          FROM ope_enviadas e
-          STRAIGHT_JOIN com_venta_det d ON d.Id_Registro = e.Id_Registro
-          STRAIGHT_JOIN com_comensales_cllientes c ON c.Id_Registro = d.Id_Comensal
-         WHERE c.Id_Cliente = pIdCliente AND d.Fecha BETWEEN pDesde AND pHasta AND d.Estado = 1;
+        -- Of those sent.
+        DELETE d FROM ope_consumos d
+          LEFT JOIN com_comensales_cllientes c ON c.Id_Registro = d.Id_Comensal AND c.Id_Cliente = pIdCliente
+         WHERE c.Id_Registro IS NULL OR d.Fecha NOT BETWEEN pDesde AND pHasta;
         -- What was charged to the client pays a sale's meals in order, so those need the rest of their sale.
         CREATE TEMPORARY TABLE ope_ventas_cargadas (Id_Venta VARCHAR(15) PRIMARY KEY) ENGINE = MEMORY;
         INSERT IGNORE INTO ope_ventas_cargadas SELECT Id_Venta FROM ope_consumos WHERE Subsidio = 0;
@@ -84,6 +90,7 @@ BEGIN
           STRAIGHT_JOIN com_comensales_cllientes c ON c.Id_Registro = o.Id_Comensal
          WHERE c.Id_Cliente = pIdCliente AND o.Fecha BETWEEN pDesde AND pHasta AND o.Estado = 1;
     ELSE
+        CALL ope_crear_consumos();
         INSERT INTO ope_consumos
         SELECT d.Id_Registro, d.Id_Venta, d.Id_Comensal, d.Id_Item, d.Fecha, d.Total, d.SubTotal, d.Subsidio,
                d.Id_MPago, d.Id_Comprobante
@@ -154,35 +161,49 @@ END;
 CREATE PROCEDURE ope_obtener_items_x_liquidar(pIdCliente VARCHAR(240), pDesde DATE, pHasta DATE, pItems LONGTEXT)
 BEGIN
     CALL ope_calcular_lineas(pIdCliente, pDesde, pHasta, FALSE);
-    SELECT o.Id_Registro, o.Id_Comensal,
-           CONCAT(TRIM(CONCAT(c.ApePat, ' ', c.ApeMat)), ', ', c.Nombres) AS Apenom_Comensal,
+    -- Each diner's name is made once, and ranked: the lines are sorted by the rank, as by the name, far faster.
+    -- Diners of one name share a rank, so that their lines go by id.
+    DROP TEMPORARY TABLE IF EXISTS ope_nombres;
+    CREATE TEMPORARY TABLE ope_nombres (Id_Comensal VARCHAR(15) PRIMARY KEY, Apenom_Comensal VARCHAR(250), Orden INT)
+        ENGINE = MEMORY;
+    INSERT INTO ope_nombres
+    SELECT Id_Registro, Apenom_Comensal, DENSE_RANK() OVER (ORDER BY Apenom_Comensal)
+      FROM (SELECT c.Id_Registro, CONCAT(TRIM(CONCAT(c.ApePat, ' ', c.ApeMat)), ', ', c.Nombres) AS Apenom_Comensal
+              FROM (SELECT DISTINCT Id_Comensal FROM ope_lineas WHERE FIND_IN_SET(Id_Item, pItems)) k
+              STRAIGHT_JOIN com_comensales_cllientes c ON c.Id_Registro = k.Id_Comensal) comensales;
+    SELECT o.Id_Registro, o.Id_Comensal, n.Apenom_Comensal,
            o.Empr_Afecto AS CrgEmpleador_Afecto, o.Empr_Impuesto AS CrgEmpleador_Impuesto,
            o.Empr_Total AS CrgEmpleador_Total, o.Empl_Afecto AS CrgDscTrab_Afecto,
            o.Empl_Impuesto AS CrgDscTrab_Impuesto, o.Empl_Total AS CrgDscTrab_Total
-      FROM ope_lineas o STRAIGHT_JOIN com_comensales_cllientes c ON c.Id_Registro = o.Id_Comensal
-     WHERE FIND_IN_SET(o.Id_Item, pItems) ORDER BY Apenom_Comensal, o.Id_Registro;
+      FROM ope_lineas o STRAIGHT_JOIN ope_nombres n ON n.Id_Comensal = o.Id_Comensal
+     WHERE FIND_IN_SET(o.Id_Item, pItems) ORDER BY n.Orden, o.Id_Registro;
 END;
 
 -- Locks the sale lines of doc_lineas, leaves them in ope_enviadas with their number there, refuses unless each is
 -- an active line sent once, and calculates again, in ope_lineas, what is left to settle of their sales.
 CREATE PROCEDURE ope_liquidacion_validar_lineas(pIdCliente VARCHAR(5), pDesde DATE, pHasta DATE, OUT pLineas INT)
 BEGIN
-    DECLARE vDistintas INT;
+    DECLARE vActivas INT;
 
-    -- In memory, as the calculation's own tables are, and under the same bound.
-    SET SESSION max_heap_table_size = GREATEST(@@max_heap_table_size, 1 << 30);
     DROP TEMPORARY TABLE IF EXISTS ope_enviadas;
-    CREATE TEMPORARY TABLE ope_enviadas (Id_Registro VARCHAR(15) PRIMARY KEY, Numero INT) ENGINE = MEMORY;
-    -- In the order of their ids, which is the order in which they are locked: the first of a repeated one is kept.
+    -- Kept by their ids, the order in which they are locked; the first of a repeated one stays.
+    CREATE TEMPORARY TABLE ope_enviadas (Id_Registro VARCHAR(15), Numero INT, PRIMARY KEY USING BTREE (Id_Registro))
+        ENGINE = MEMORY;
     INSERT IGNORE INTO ope_enviadas
-    SELECT LEFT(SUBSTRING_INDEX(SUBSTRING_INDEX(Registro, '|', 2), '|', -1), 15) AS Id_Registro, Numero
-      FROM doc_lineas ORDER BY Id_Registro, Numero;
+    SELECT LEFT(SUBSTRING_INDEX(SUBSTRING_INDEX(Registro, '|', 2), '|', -1), 15), Numero FROM doc_lineas ORDER BY Numero;
     SELECT COUNT(*) INTO pLineas FROM doc_lineas;
-    SELECT COUNT(*) INTO vDistintas
-      FROM ope_enviadas e STRAIGHT_JOIN com_venta_det d ON d.Id_Registro = e.Id_Registro
-     WHERE d.Estado = 1 FOR UPDATE;
+
+    -- The lines are read as they are locked, for the calculation.
+    CALL ope_crear_consumos();
+    INSERT INTO ope_consumos
+    SELECT d.Id_Registro, d.Id_Venta, d.Id_Comensal, d.Id_Item, d.Fecha, d.Total, d.SubTotal, d.Subsidio, d.Id_MPago,
+           d.Id_Comprobante
+      FROM ope_enviadas e FORCE INDEX (PRIMARY)
+      STRAIGHT_JOIN com_venta_det d ON d.Id_Registro = e.Id_Registro
+     WHERE d.Estado = 1 ORDER BY e.Id_Registro FOR UPDATE;
+    SET vActivas = ROW_COUNT();
     CALL prg_exigir(pLineas > 0, 'La liquidación no tiene consumos');
-    CALL prg_exigir(vDistintas = pLineas, 'Un consumo está repetido, anulado o no existe. Calcule de nuevo');
+    CALL prg_exigir(vActivas = pLineas, 'Un consumo está repetido, anulado o no existe. Calcule de nuevo');
 
     CALL ope_calcular_lineas(pIdCliente, pDesde, pHasta, TRUE);
 END;

@@ -200,6 +200,9 @@ TEST_F(settlement, each_line_gets_what_a_function_per_line_gave_it)
     // None covers the lunch of 1006, and 1008 has moved to the other client.
     sql("UPDATE com_comensal_set_serv SET Fec_Ini = ? WHERE Id_Comensal = 'LC0010000000106'", {today()});
     sql("UPDATE com_comensales_cllientes SET Id_Cliente = '00002' WHERE Id_Registro = 'LC0010000000108'");
+    // 1001 and 1003 have one name, and their lines go by id between them, as they did by name.
+    sql("UPDATE com_comensales_cllientes SET ApePat = 'QUISPE', ApeMat = 'MAMANI', Nombres = 'ROSA' "
+        "WHERE Id_Registro IN ('LC0010000000101', 'LC0010000000103')");
 
     // Today's breakfast is settled; the settlement of three days ago was annulled.
     const QStringList meals{breakfast, lunch, dinner};

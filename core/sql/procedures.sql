@@ -56,11 +56,12 @@ BEGIN
     -- key, that the default bound of a MEMORY table holds a million lines.
     CREATE TEMPORARY TABLE doc_limites (Numero INT NOT NULL, Desde INT NOT NULL, Hasta INT NOT NULL) ENGINE = MEMORY;
 
-    CALL prg_exigir(pTexto IS NOT NULL, vMalFormado);
-    IF RIGHT(pTexto, 2) <> '\r\n' THEN
-        SET pTexto = CONCAT(pTexto, '\r\n');
-    END IF;
+    -- The text is only named where a statement needs it: an argument made of it is a copy of the whole.
     SET vFin = CHAR_LENGTH(pTexto) + 1;
+    CALL prg_exigir(vFin IS NOT NULL, vMalFormado);
+    IF RIGHT(pTexto, 2) <> '\r\n' THEN
+        SET pTexto = CONCAT(pTexto, '\r\n'), vFin = vFin + 2;
+    END IF;
     IF pFormaCabecera <> '' THEN
         SET vHasta = LOCATE('\r\n', pTexto), vRegistro = LEFT(pTexto, vHasta - 1), vDesde = vHasta + 2;
         CALL prg_exigir(LENGTH(vRegistro) <= 4000 AND LOCATE('\r', vRegistro) + LOCATE('\n', vRegistro) = 0,
@@ -87,9 +88,8 @@ BEGIN
         SET vNumero = vNumero + 8, vDesde = IF(h8 > 0, h8 + 2, vFin);
     END WHILE;
 
-    CALL prg_exigir(NOT EXISTS (SELECT 1 FROM doc_limites
-                                 WHERE Hasta > 0 AND LENGTH(SUBSTRING(pTexto, Desde, Hasta - Desde)) > 4000),
-                    vMalFormado);
+    -- In Latin-1 a character is a byte.
+    CALL prg_exigir(NOT EXISTS (SELECT 1 FROM doc_limites WHERE Hasta - Desde > 4000), vMalFormado);
     INSERT INTO doc_lineas
     SELECT Numero, LEFT(SUBSTRING_INDEX(SUBSTRING(pTexto, Desde, Hasta - Desde), '|', 1), 15),
            SUBSTRING(pTexto, Desde, Hasta - Desde)
