@@ -2,6 +2,8 @@
 
 #include "billing/data/operaciones.h"
 
+#include <QHash>
+
 namespace morvel {
 
 calculo_de_liquidacion::calculo_de_liquidacion(const QString& id_cliente, QDate desde, QDate hasta,
@@ -13,17 +15,23 @@ calculo_de_liquidacion::calculo_de_liquidacion(const QString& id_cliente, QDate 
 
 result_set calculo_de_liquidacion::por_comensal() const
 {
-    QMap<QString, std::array<decimal, importes.size()>> sums;
-    for (const record& line : lineas_)
-        for (auto sum = sums[line.text("Id_Comensal")].begin(); const char* column : importes)
+    // Each diner in the order of its first line, with the sums of all its lines.
+    QHash<QString, qsizetype> position;
+    QList<std::pair<value, std::array<decimal, importes.size()>>> diners;
+    for (const record& line : lineas_) {
+        auto at = position.constFind(line.text("Id_Comensal"));
+        if (at == position.cend()) {
+            at = position.insert(line.text("Id_Comensal"), diners.size());
+            diners.append({line["Apenom_Comensal"], {}});
+        }
+        for (auto sum = diners[*at].second.begin(); const char* column : importes)
             *sum++ += line.number(column);
-
-    result_set diners(QStringList{"Apenom_Comensal"} + QStringList(importes.begin(), importes.end()));
-    for (const record& diner : lineas_.distinct("Id_Comensal")) {
-        const auto& own = sums[diner.text("Id_Comensal")];
-        diners.append(QList<value>{diner["Apenom_Comensal"]} + QList<value>(own.begin(), own.end()));
     }
-    return diners;
+
+    result_set rows(QStringList{"Apenom_Comensal"} + QStringList(importes.begin(), importes.end()));
+    for (const auto& [name, sums] : diners)
+        rows.append(QList<value>{name} + QList<value>(sums.begin(), sums.end()));
+    return rows;
 }
 
 document_text calculo_de_liquidacion::texto() const

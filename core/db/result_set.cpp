@@ -6,25 +6,34 @@
 #include <stdexcept>
 
 namespace morvel {
-namespace {
 
 /// The first column of that name without regard to case. Nearly every caller writes a name as the query does,
 /// and telling equal texts apart is far cheaper than folding their case, so the first column that has it
-/// exactly is found first, and only the columns before it are compared without regard to case.
-qsizetype position_of(const QStringList& columns, QAnyStringView name)
+/// exactly is found first. Only when two columns differ in case alone can one before it be the first; those
+/// are then compared without regard to case.
+qsizetype record::position_of(const columns& columns, QAnyStringView name)
 {
+    const QStringList& names = columns.names;
     qsizetype exact = 0;
-    while (exact < columns.size() &&
-           !(columns[exact].size() == name.size() && QAnyStringView::equal(columns[exact], name)))
+    while (exact < names.size() &&
+           !(names[exact].size() == name.size() && QAnyStringView::equal(names[exact], name)))
         ++exact;
+    if (exact < names.size() && columns.distinct_ignoring_case)
+        return exact;
     for (qsizetype at = 0; at < exact; ++at)
-        if (columns[at].size() == name.size() &&
-            QAnyStringView::compare(columns[at], name, Qt::CaseInsensitive) == 0)
+        if (names[at].size() == name.size() &&
+            QAnyStringView::compare(names[at], name, Qt::CaseInsensitive) == 0)
             return at;
-    return exact < columns.size() ? exact : -1;
+    return exact < names.size() ? exact : -1;
 }
 
-} // namespace
+record::columns::columns(QStringList names) : names(std::move(names))
+{
+    QSet<QString> folded;
+    for (const QString& name : this->names)
+        folded.insert(name.toCaseFolded());
+    distinct_ignoring_case = folded.size() == this->names.size();
+}
 
 bool record::has(QAnyStringView column) const { return header_ && position_of(*header_, column) >= 0; }
 
@@ -41,7 +50,7 @@ const value& record::operator[](QAnyStringView column) const
 
 void result_set::append(QList<value> values)
 {
-    if (!header_ || values.size() != header_->size())
+    if (!header_ || values.size() != header_->names.size())
         throw std::invalid_argument("a row does not match its columns");
     rows_.append(record(header_, std::move(values)));
 }

@@ -30,7 +30,17 @@ public:
 
 private:
     friend class result_set;
-    using header = std::shared_ptr<const QStringList>;
+    struct columns {
+        explicit columns(QStringList names);
+
+        QStringList names;
+        /// No two names are equal without regard to case, so a name written exactly is the one wanted.
+        bool distinct_ignoring_case;
+    };
+    using header = std::shared_ptr<const columns>;
+
+    /// Where the column is, or -1.
+    static qsizetype position_of(const columns& columns, QAnyStringView name);
 
     record(header columns, QList<value> values) : header_(std::move(columns)), values_(std::move(values)) {}
 
@@ -44,10 +54,12 @@ class result_set {
 public:
     /// A failed query.
     result_set() = default;
-    explicit result_set(QStringList columns) : header_(std::make_shared<QStringList>(std::move(columns))) {}
+    explicit result_set(QStringList columns) : header_(std::make_shared<record::columns>(std::move(columns)))
+    {
+    }
 
     explicit operator bool() const { return header_ != nullptr; }
-    QStringList columns() const { return header_ ? *header_ : QStringList(); }
+    QStringList columns() const { return header_ ? header_->names : QStringList(); }
     void append(QList<value> values);
 
     bool empty() const { return rows_.isEmpty(); }
