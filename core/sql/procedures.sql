@@ -45,13 +45,12 @@ CREATE PROCEDURE doc_leer(pTexto LONGTEXT, pFormaCabecera VARCHAR(240), pFormasL
                           OUT pCabecera VARCHAR(4000))
 BEGIN
     DECLARE vDesde, vHasta, vNumero INT DEFAULT 1;
-    DECLARE vFin, h1, h2, h3, h4, h5, h6, h7, h8 INT;
+    DECLARE vFin, vLargo, vLineas, h1, h2, h3, h4, h5, h6, h7, h8 INT;
     DECLARE vRegistro LONGTEXT;
     DECLARE vPatron VARCHAR(4000) DEFAULT doc_patron(pFormasLinea);
     DECLARE vMalFormado VARCHAR(60) DEFAULT 'El texto del documento está mal formado';
 
     DROP TEMPORARY TABLE IF EXISTS doc_lineas, doc_limites;
-    CREATE TEMPORARY TABLE doc_lineas (Numero INT PRIMARY KEY, Tipo VARCHAR(15), Registro VARCHAR(4000));
     -- Where each line begins and where its line end is, 0 past the last line. Its rows are so small, without a
     -- key, that the default bound of a MEMORY table holds a million lines.
     CREATE TEMPORARY TABLE doc_limites (Numero INT NOT NULL, Desde INT NOT NULL, Hasta INT NOT NULL) ENGINE = MEMORY;
@@ -89,7 +88,16 @@ BEGIN
     END WHILE;
 
     -- In Latin-1 a character is a byte.
-    CALL prg_exigir(NOT EXISTS (SELECT 1 FROM doc_limites WHERE Hasta - Desde > 4000), vMalFormado);
+    SELECT IFNULL(MAX(Hasta - Desde), 0), COUNT(*) INTO vLargo, vLineas FROM doc_limites WHERE Hasta > 0;
+    CALL prg_exigir(vLargo <= 4000, vMalFormado);
+    -- Short lines are kept in memory, where they are read far faster. A MEMORY table gives each row the room of
+    -- the longest, some 160 bytes here, under the session's bound.
+    IF vLargo <= 100 AND vLineas * 160 < @@max_heap_table_size THEN
+        CREATE TEMPORARY TABLE doc_lineas (Numero INT PRIMARY KEY, Tipo VARCHAR(15), Registro VARCHAR(100))
+            ENGINE = MEMORY;
+    ELSE
+        CREATE TEMPORARY TABLE doc_lineas (Numero INT PRIMARY KEY, Tipo VARCHAR(15), Registro VARCHAR(4000));
+    END IF;
     INSERT INTO doc_lineas
     SELECT Numero, LEFT(SUBSTRING_INDEX(SUBSTRING(pTexto, Desde, Hasta - Desde), '|', 1), 15),
            SUBSTRING(pTexto, Desde, Hasta - Desde)

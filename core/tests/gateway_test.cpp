@@ -166,6 +166,10 @@ TEST_F(gateway, a_document_text_is_read_whole_whatever_its_number_of_lines)
 
     const QString longest = "DS|" + QString(3997, u'x');
     EXPECT_EQ(read("", longest), "-:1=DS/" + longest);
+    // Lines of up to 100 characters are kept otherwise than longer ones.
+    const QString short_line = "DS|" + QString(97, u'y'), long_line = short_line + u'y';
+    EXPECT_EQ(read("", short_line + "\r\n" + short_line), "-:1=DS/" + short_line + ",2=DS/" + short_line);
+    EXPECT_EQ(read("", short_line + "\r\n" + long_line), "-:1=DS/" + short_line + ",2=DS/" + long_line);
     const QStringList eight = {"DS|1", "DS|2", "DS|3", "DS|4", "DS|5", "DS|6", "DS|7", "DS|8"};
     for (const QString& field : {QString(3998, u'x'), QString("a\rb"), QString("a\nb"), QString("\r")}) {
         for (const QString& text : {"CV|a\r\n" + (eight + QStringList{"DS|" + field, "DS|z"}).join("\r\n"),
