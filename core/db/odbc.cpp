@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ranges>
 #include <vector>
 
 namespace morvel::odbc {
@@ -115,14 +116,20 @@ private:
     {
         QStringList names;
         std::vector<SQLSMALLINT> types(columns);
+        std::vector<SQLULEN> sizes(columns);
         for (SQLSMALLINT column = 0; column < columns; ++column) {
             std::array<SQLCHAR, 256> name{};
             check(SQLDescribeCol(handle_, column + 1, name.data(), name.size(), nullptr, &types[column],
-                                 nullptr, nullptr, nullptr));
+                                 &sizes[column], nullptr, nullptr));
             names += from_windows_1252(reinterpret_cast<const char*>(name.data()));
         }
 
         result_set rows(names);
+        if (std::ranges::all_of(std::views::iota(0, int(columns)),
+                                [&](int n) { return fits_a_block(types[n], sizes[n]); })) {
+            fetch_in_blocks(rows, types, sizes);
+            return rows;
+        }
         for (SQLRETURN fetched; (fetched = SQLFetch(handle_)) != SQL_NO_DATA;) {
             check(fetched);
             QList<value> row;
@@ -134,6 +141,81 @@ private:
         return rows;
     }
 
+    /// Room for a value's text beyond the size that the driver gives its column: a sign, a point, an exponent
+    /// or a fraction of a second.
+    static constexpr SQLULEN spare_room = 40, block_rows = 256;
+
+    /// Whether a column's every value is text of a known largest size, which the driver can then write into
+    /// buffers a block of rows at a time instead of a call for each cell. Long texts and bytes are read cell
+    /// by cell.
+    static bool fits_a_block(SQLSMALLINT type, SQLULEN size)
+    {
+        switch (type) {
+        case SQL_CHAR:
+        case SQL_VARCHAR:
+        case SQL_DECIMAL:
+        case SQL_NUMERIC:
+        case SQL_TINYINT:
+        case SQL_SMALLINT:
+        case SQL_INTEGER:
+        case SQL_BIGINT:
+        case SQL_REAL:
+        case SQL_FLOAT:
+        case SQL_DOUBLE:
+        case SQL_TYPE_DATE:
+        case SQL_TYPE_TIME:
+        case SQL_TYPE_TIMESTAMP: return size <= 1000;
+        default: return false;
+        }
+    }
+
+    void fetch_in_blocks(result_set& rows, const std::vector<SQLSMALLINT>& types,
+                         const std::vector<SQLULEN>& sizes)
+    {
+        struct bound {
+            SQLLEN width;
+            std::vector<char> texts;
+            std::vector<SQLLEN> lengths;
+        };
+        std::vector<bound> columns;
+        for (std::size_t n = 0; n < types.size(); ++n) {
+            const SQLLEN width = SQLLEN(sizes[n] + spare_room);
+            bound& column = columns.emplace_back(width, std::vector<char>(block_rows * width),
+                                                 std::vector<SQLLEN>(block_rows));
+            check(SQLBindCol(handle_, SQLUSMALLINT(n + 1), SQL_C_CHAR, column.texts.data(), width,
+                             column.lengths.data()));
+        }
+        SQLULEN fetched_rows = 0;
+        check(SQLSetStmtAttr(handle_, SQL_ATTR_ROW_BIND_TYPE, SQL_BIND_BY_COLUMN, 0));
+        check(SQLSetStmtAttr(handle_, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(block_rows), 0));
+        check(SQLSetStmtAttr(handle_, SQL_ATTR_ROWS_FETCHED_PTR, &fetched_rows, 0));
+
+        for (SQLRETURN fetched; (fetched = SQLFetch(handle_)) != SQL_NO_DATA;) {
+            check(fetched);
+            for (SQLULEN at = 0; at < fetched_rows; ++at) {
+                QList<value> row;
+                row.reserve(qsizetype(columns.size()));
+                for (std::size_t n = 0; n < columns.size(); ++n) {
+                    const bound& column = columns[n];
+                    const SQLLEN length = column.lengths[at];
+                    if (length == SQL_NULL_DATA) {
+                        row += value();
+                        continue;
+                    }
+                    // The driver says how long a value was even when it cut it.
+                    if (length >= column.width)
+                        throw error("Un valor de la base de datos es más largo que su columna", 0);
+                    row +=
+                        text_value(QByteArrayView(column.texts.data() + at * column.width, length), types[n]);
+                }
+                rows.append(std::move(row));
+            }
+        }
+        SQLSetStmtAttr(handle_, SQL_ATTR_ROWS_FETCHED_PTR, nullptr, 0);
+        SQLSetStmtAttr(handle_, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(1), 0);
+        SQLFreeStmt(handle_, SQL_UNBIND);
+    }
+
     value cell(SQLUSMALLINT column, SQLSMALLINT type)
     {
         const bool binary = type == SQL_BINARY || type == SQL_VARBINARY || type == SQL_LONGVARBINARY;
@@ -142,7 +224,12 @@ private:
             return {};
         if (binary)
             return bytes->toByteArray();
+        return text_value(*bytes, type);
+    }
 
+    /// The value of a cell that the driver gave as text.
+    value text_value(QByteArrayView bytes, SQLSMALLINT type)
+    {
         switch (type) {
         case SQL_DECIMAL:
         case SQL_NUMERIC:
@@ -150,9 +237,9 @@ private:
         case SQL_SMALLINT:
         case SQL_INTEGER:
         case SQL_BIGINT:
-        case SQL_DOUBLE: return number(*bytes);
-        case SQL_TYPE_DATE: return date_from_sql(from_windows_1252(*bytes));
-        default: return from_windows_1252(*bytes);
+        case SQL_DOUBLE: return number(bytes);
+        case SQL_TYPE_DATE: return date_from_sql(from_windows_1252(bytes));
+        default: return from_windows_1252(bytes);
         }
     }
 

@@ -21,6 +21,31 @@ TEST_F(gateway, values_come_back_unchanged)
     EXPECT_EQ(ejecuta_sql("SELECT 1 AS Dup, 2 AS dup").first().text("dup"), "1");
 }
 
+TEST_F(gateway, rows_come_back_the_same_in_blocks_as_cell_by_cell)
+{
+    // Short columns are read a block of rows at a time, unless a long one is read with them: 600 rows cross
+    // several blocks, with each column at its widest in the last.
+    const QString widest =
+        "WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600) "
+        "SELECT i, IF(i % 7 = 0, NULL, CAST(-99999999.99 + i / 100 AS DECIMAL(10,2))) AS d, "
+        "CAST(REPEAT('x', i) AS CHAR(600)) AS t, -1.7976931348623157e308 AS f, "
+        "TIMESTAMP('2026-12-31 23:59:59.999999') AS ts, DATE('2026-12-31') AS dt";
+    const result_set blocks = ejecuta_sql(widest + " FROM n"),
+                     cells = ejecuta_sql(widest + ", REPEAT('y', 2000 + i) AS l FROM n");
+    ASSERT_EQ(blocks.size(), 600);
+    ASSERT_EQ(cells.size(), 600);
+    for (qsizetype at = 0; at < blocks.size(); ++at)
+        for (const char* column : {"i", "d", "t", "f", "ts", "dt"})
+            ASSERT_EQ(blocks[at].text(column), cells[at].text(column)) << at << ' ' << column;
+    const record last = blocks[599];
+    EXPECT_EQ(last.integer("i"), 600);
+    EXPECT_EQ(last.text("d"), "-99999993.99");
+    EXPECT_EQ(last.text("t"), QString(600, u'x'));
+    EXPECT_EQ(last.date("dt"), QDate(2026, 12, 31));
+    EXPECT_TRUE(blocks[6]["d"].is_null());
+    EXPECT_EQ(cells[599].text("l").size(), 2600);
+}
+
 TEST_F(gateway, a_large_file_comes_back_byte_for_byte)
 {
     QByteArray bytes(5 << 20, 0);
