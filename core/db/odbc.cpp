@@ -150,21 +150,22 @@ private:
     /// by cell.
     static bool fits_a_block(SQLSMALLINT type, SQLULEN size)
     {
+        constexpr std::array others{SQL_CHAR,      SQL_VARCHAR,   SQL_REAL,          SQL_FLOAT,
+                                    SQL_TYPE_DATE, SQL_TYPE_TIME, SQL_TYPE_TIMESTAMP};
+        return size <= 1000 && (is_number(type) || std::ranges::find(others, type) != others.end());
+    }
+
+    /// Which columns are read as decimals.
+    static bool is_number(SQLSMALLINT type)
+    {
         switch (type) {
-        case SQL_CHAR:
-        case SQL_VARCHAR:
         case SQL_DECIMAL:
         case SQL_NUMERIC:
         case SQL_TINYINT:
         case SQL_SMALLINT:
         case SQL_INTEGER:
         case SQL_BIGINT:
-        case SQL_REAL:
-        case SQL_FLOAT:
-        case SQL_DOUBLE:
-        case SQL_TYPE_DATE:
-        case SQL_TYPE_TIME:
-        case SQL_TYPE_TIMESTAMP: return size <= 1000;
+        case SQL_DOUBLE: return true;
         default: return false;
         }
     }
@@ -230,17 +231,11 @@ private:
     /// The value of a cell that the driver gave as text.
     value text_value(QByteArrayView bytes, SQLSMALLINT type)
     {
-        switch (type) {
-        case SQL_DECIMAL:
-        case SQL_NUMERIC:
-        case SQL_TINYINT:
-        case SQL_SMALLINT:
-        case SQL_INTEGER:
-        case SQL_BIGINT:
-        case SQL_DOUBLE: return number(bytes);
-        case SQL_TYPE_DATE: return date_from_sql(from_windows_1252(bytes));
-        default: return from_windows_1252(bytes);
-        }
+        if (is_number(type))
+            return number(bytes);
+        if (type == SQL_TYPE_DATE)
+            return date_from_sql(from_windows_1252(bytes));
+        return from_windows_1252(bytes);
     }
 
     /// A number as its text would give it, read without making the text when it is plain ASCII, as the server
