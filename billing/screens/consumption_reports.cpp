@@ -27,7 +27,7 @@ lookup& consumption_report_form::dining_hall()
     return local;
 }
 
-void consumption_report_form::ask(const part& subject, const QString& period_title,
+void consumption_report_form::ask(const part& subject, const period_labels& period,
                                   const date_messages& messages, std::function<void(QDate, QDate)> generate)
 {
     desde_.required(messages.no_start);
@@ -39,7 +39,7 @@ void consumption_report_form::ask(const part& subject, const QString& period_tit
         generate(desde_.value(), hasta_.value());
         accept();
     });
-    set_layout(vbox{subject, group(period_title, form{{"Desde", desde_, "Hasta", hasta_}}),
+    set_layout(vbox{subject, group(period.title, form{{period.from, desde_, period.to, hasta_}}),
                     buttons({generar.primary()})});
     setMinimumWidth(560);
 }
@@ -49,7 +49,7 @@ frm_genfranjahora::frm_genfranjahora() : consumption_report_form("Generar Franja
     lookup& local = dining_hall();
     lookup& item = make<cnttabla>(lookup_source{"LOG03", "Id_Item", "Desc_Larga", "SrvAlim", "1"})
                        .required("Seleccione item");
-    ask(form{{"Local", local}, {"Item", item}}, "Periodo",
+    ask(form{{"Local", local}, {"Item", item}}, {"Periodo"},
         {"Ingrese Fecha de Inicio", "Ingrse Fecha de Cierre", "Incoherencia de fechas"},
         [&](QDate desde, QDate hasta) {
             excel::consumo_item_x_franja_hora(local.value(), item.value(), desde, hasta);
@@ -62,7 +62,7 @@ frm_genexcel_consumos_deta::frm_genexcel_consumos_deta()
     lookup& local = dining_hall();
     lookup& cliente =
         make<cnttabla>(lookup_source{"COM02", "Id_Cliente", "RazSocial"}).required("Seleccioen cliente");
-    ask(form{{"Local:", local}, {"Cliente:", cliente}}, "Periodo:",
+    ask(form{{"Local:", local}, {"Cliente:", cliente}}, {"Periodo:"},
         {"Ingrese fecha de inicio de consulta", "Ingrese fecha de fin de consulta",
          "Incoherencia de fechas de consulta"},
         [&](QDate desde, QDate hasta) {
@@ -80,7 +80,7 @@ frm_rpt_consumo_comensal_periodo::frm_rpt_consumo_comensal_periodo()
         if (!comensal.empty())
             desde_.focus();
     });
-    ask(form{{"Comensal", comensal}}, "Periodo a Consultar",
+    ask(form{{"Comensal", comensal}}, {"Periodo a Consultar", "Desde:", "Hasta:"},
         {"Seleccione Fecha de Inicio", "Seleccione Fecha de Cierre", "Error o Incoherencia de fechas"},
         [&](QDate desde, QDate hasta) { consumo_comesal_x_periodo(comensal.value(), desde, hasta); });
 }

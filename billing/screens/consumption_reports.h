@@ -12,11 +12,15 @@ protected:
     struct date_messages {
         QString no_start, no_end, reversed;
     };
+    /// The period's frame and the labels of its dates.
+    struct period_labels {
+        QString title, from = "Desde", to = "Hasta";
+    };
 
     /// A dining hall; at one, it is that one.
     lookup& dining_hall();
     /// Lays the screen out; the subject's checks must have been stated.
-    void ask(const part& subject, const QString& period_title, const date_messages& messages,
+    void ask(const part& subject, const period_labels& period, const date_messages& messages,
              std::function<void(QDate desde, QDate hasta)> generate);
 
     txtfecha desde_, hasta_;

@@ -16,10 +16,10 @@ using testing::ElementsAre;
 
 class billing_screens : public screen_test {
 protected:
-    void enter_period(QDate desde, QDate hasta)
+    void enter_period(QDate desde, QDate hasta, const QString& from = "Desde", const QString& to = "Hasta")
     {
-        user.enter("Desde", date_text(desde));
-        user.enter("Hasta", date_text(hasta));
+        user.enter(from, date_text(desde));
+        user.enter(to, date_text(hasta));
     }
 
     void begin_document(const QString& type, const QString& number)
@@ -301,7 +301,7 @@ TEST_F(billing_screens, the_consumption_reports_leave_out_annulled_sales)
     const auto report_of = [&](const QString& diner) {
         user.run("frm_rpt_consumo_comensal_periodo");
         user.pick("Comensal", diner);
-        enter_period(today(), today());
+        enter_period(today(), today(), "Desde:", "Hasta:");
         user.press("Generar");
     };
     report_of("RAMOS");
