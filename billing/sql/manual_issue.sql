@@ -150,9 +150,17 @@ BEGIN
     CALL ctb_emitir(vIdSerie, vFecha, doc_campo(vCabecera, 25), doc_campo(vCabecera, 3), vIdCliente,
                     doc_campo(vCabecera, 9), doc_campo(vCabecera, 10), doc_campo(vCabecera, 11),
                     doc_campo(vCabecera, 12), vIdCondicion, vVence, doc_campo(vCabecera, 26), vIdDocumento);
-    UPDATE ope_liquida_cab c SET c.Estado = 3, c.Id_Comprobante = vIdDocumento
-     WHERE c.Id_Liquidacion IN (SELECT SUBSTRING_INDEX(Enlace, '|', 1) FROM ctb_lineas)
-       AND NOT EXISTS (SELECT 1 FROM ope_liquida_det l WHERE l.Id_Liquidacion = c.Id_Liquidacion AND l.Facturado = 0);
+    -- The settlements of its lines with nothing left to invoice are invoiced. They are held since they were taken,
+    -- so a read without locks sees them as they are; a locking one, or a scan of the others, would wait for a
+    -- station that holds another settlement and waits for the series.
+    DROP TEMPORARY TABLE IF EXISTS ctb_liquidaciones_facturadas;
+    CREATE TEMPORARY TABLE ctb_liquidaciones_facturadas (Id_Liquidacion VARCHAR(15) PRIMARY KEY) ENGINE = MEMORY;
+    INSERT IGNORE INTO ctb_liquidaciones_facturadas
+    SELECT SUBSTRING_INDEX(Enlace, '|', 1) FROM ctb_lineas k
+     WHERE NOT EXISTS (SELECT 1 FROM ope_liquida_det l
+                        WHERE l.Id_Liquidacion = SUBSTRING_INDEX(k.Enlace, '|', 1) AND l.Facturado = 0);
+    UPDATE ctb_liquidaciones_facturadas k STRAIGHT_JOIN ope_liquida_cab c ON c.Id_Liquidacion = k.Id_Liquidacion
+       SET c.Estado = 3, c.Id_Comprobante = vIdDocumento;
     COMMIT;
     CALL ctb_responder_emitido(vIdDocumento);
 END;
