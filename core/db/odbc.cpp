@@ -143,7 +143,9 @@ private:
 
     /// Room for a value's text beyond the size that the driver gives its column: a sign, a point, an exponent
     /// or a fraction of a second.
-    static constexpr SQLULEN spare_room = 40, block_rows = 256;
+    static constexpr SQLULEN spare_room = 40;
+    /// A block is at most 256 rows and, so that a result of a few rows costs little room, some 256 KB.
+    static constexpr SQLULEN most_block_rows = 256, block_bytes = 256 << 10;
 
     /// Whether a column's every value is text of a known largest size, which the driver can then write into
     /// buffers a block of rows at a time instead of a call for each cell. Long texts and bytes are read cell
@@ -175,15 +177,20 @@ private:
     {
         struct bound {
             SQLLEN width;
-            std::vector<char> texts;
+            std::unique_ptr<char[]> texts;
             std::vector<SQLLEN> lengths;
         };
+        SQLULEN row_bytes = 0;
+        for (const SQLULEN size : sizes)
+            row_bytes += size + spare_room;
+        const SQLULEN block_rows = std::clamp<SQLULEN>(block_bytes / row_bytes, 1, most_block_rows);
         std::vector<bound> columns;
         for (std::size_t n = 0; n < types.size(); ++n) {
             const SQLLEN width = SQLLEN(sizes[n] + spare_room);
-            bound& column = columns.emplace_back(width, std::vector<char>(block_rows * width),
-                                                 std::vector<SQLLEN>(block_rows));
-            check(SQLBindCol(handle_, SQLUSMALLINT(n + 1), SQL_C_CHAR, column.texts.data(), width,
+            bound& column =
+                columns.emplace_back(width, std::make_unique_for_overwrite<char[]>(block_rows * width),
+                                     std::vector<SQLLEN>(block_rows));
+            check(SQLBindCol(handle_, SQLUSMALLINT(n + 1), SQL_C_CHAR, column.texts.get(), width,
                              column.lengths.data()));
         }
         SQLULEN fetched_rows = 0;
@@ -207,7 +214,7 @@ private:
                     if (length >= column.width)
                         throw error("Un valor de la base de datos es más largo que su columna", 0);
                     row +=
-                        text_value(QByteArrayView(column.texts.data() + at * column.width, length), types[n]);
+                        text_value(QByteArrayView(column.texts.get() + at * column.width, length), types[n]);
                 }
                 rows.append(std::move(row));
             }

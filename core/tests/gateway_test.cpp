@@ -30,13 +30,22 @@ TEST_F(gateway, rows_come_back_the_same_in_blocks_as_cell_by_cell)
         "SELECT i, IF(i % 7 = 0, NULL, CAST(-99999999.99 + i / 100 AS DECIMAL(10,2))) AS d, "
         "CAST(REPEAT('x', i) AS CHAR(600)) AS t, -1.7976931348623157e308 AS f, "
         "TIMESTAMP('2026-12-31 23:59:59.999999') AS ts, DATE('2026-12-31') AS dt";
+    // Wide rows come in blocks of fewer rows.
+    QString wide;
+    for (int n = 0; n < 12; ++n)
+        wide += QString(", CAST(i AS CHAR(1000)) AS w%1").arg(n);
     const result_set blocks = ejecuta_sql(widest + " FROM n"),
+                     narrow_blocks = ejecuta_sql(widest + wide + " FROM n"),
                      cells = ejecuta_sql(widest + ", REPEAT('y', 2000 + i) AS l FROM n");
     ASSERT_EQ(blocks.size(), 600);
+    ASSERT_EQ(narrow_blocks.size(), 600);
     ASSERT_EQ(cells.size(), 600);
     for (qsizetype at = 0; at < blocks.size(); ++at)
-        for (const char* column : {"i", "d", "t", "f", "ts", "dt"})
+        for (const char* column : {"i", "d", "t", "f", "ts", "dt"}) {
             ASSERT_EQ(blocks[at].text(column), cells[at].text(column)) << at << ' ' << column;
+            ASSERT_EQ(narrow_blocks[at].text(column), cells[at].text(column)) << at << ' ' << column;
+        }
+    EXPECT_EQ(narrow_blocks[599].text("w11"), "600");
     const record last = blocks[599];
     EXPECT_EQ(last.integer("i"), 600);
     EXPECT_EQ(last.text("d"), "-99999993.99");
