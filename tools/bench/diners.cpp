@@ -5,6 +5,7 @@
 #include "tools/bench/bench.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 
 namespace morvel::bench {
@@ -14,6 +15,8 @@ constexpr int uploaded_rows = 5000;
 
 QString filled_workbook()
 {
+    // An earlier run's is left where the template is copied to, which refuses to replace it.
+    QFile::remove(program_path("TmpFiles/00002.xlsx"));
     workbook book = workbook::from_template("Pl_SubirComensal", program_path("TmpFiles/00002.xlsx")).value();
     for (int n = 0; n < uploaded_rows; ++n)
         book.set_row({5 + n, 1}, {1, 70'000'000 + n, QString("QUISPE %1").arg(n), "MAMANI", "ROSA ELENA", "F",
