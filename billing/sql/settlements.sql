@@ -185,6 +185,8 @@ CREATE PROCEDURE ope_liquidacion_validar_lineas(pIdCliente VARCHAR(5), pDesde DA
 BEGIN
     DECLARE vActivas INT;
 
+    -- Made first, since it raises the bound of the session's MEMORY tables, ope_enviadas among them.
+    CALL ope_crear_consumos();
     DROP TEMPORARY TABLE IF EXISTS ope_enviadas;
     -- Kept by their ids, the order in which they are locked; the first of a repeated one stays.
     CREATE TEMPORARY TABLE ope_enviadas (Id_Registro VARCHAR(15), Numero INT, PRIMARY KEY USING BTREE (Id_Registro))
@@ -194,7 +196,6 @@ BEGIN
     SELECT COUNT(*) INTO pLineas FROM doc_lineas;
 
     -- The lines are read as they are locked, for the calculation.
-    CALL ope_crear_consumos();
     INSERT INTO ope_consumos
     SELECT d.Id_Registro, d.Id_Venta, d.Id_Comensal, d.Id_Item, d.Fecha, d.Total, d.SubTotal, d.Subsidio, d.Id_MPago,
            d.Id_Comprobante
