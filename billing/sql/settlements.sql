@@ -41,7 +41,8 @@ BEGIN
       FROM log_item_servicio v JOIN gen_tcomunes t ON t.Id_Registro = v.Id_Servicio ORDER BY t.Codigo;
 END;
 
--- Makes the temporary table ope_consumos empty: the sale lines that a settlement is calculated from.
+-- Makes the temporary table ope_consumos empty: the sale lines that a settlement is calculated from. It raises the
+-- session's bound of MEMORY tables first, for the settlement's other tables as well.
 CREATE PROCEDURE ope_crear_consumos()
 BEGIN
     -- The lines are kept in memory, where a join reads them fastest; a large client's month outgrows the default
@@ -64,8 +65,10 @@ CREATE PROCEDURE ope_calcular_lineas(pIdCliente VARCHAR(240), pDesde DATE, pHast
 BEGIN
     DECLARE vIdSubsidio VARCHAR(240) DEFAULT prg_parametro('CJA03');
 
-    -- Its tables are in memory too, under the same bound.
-    SET SESSION max_heap_table_size = GREATEST(@@max_heap_table_size, 1 << 30);
+    -- Its other tables are in memory too, under the bound that making ope_consumos raised.
+    IF NOT pEnviadas THEN
+        CALL ope_crear_consumos();
+    END IF;
     DROP TEMPORARY TABLE IF EXISTS ope_ventas_cargadas, ope_sets, ope_lineas;
     CREATE TEMPORARY TABLE ope_lineas (
         Id_Registro VARCHAR(15) PRIMARY KEY, Id_Comensal VARCHAR(15), Id_Item VARCHAR(5), Total DECIMAL(14,2),
@@ -90,7 +93,6 @@ BEGIN
           STRAIGHT_JOIN com_comensales_cllientes c ON c.Id_Registro = o.Id_Comensal
          WHERE c.Id_Cliente = pIdCliente AND o.Fecha BETWEEN pDesde AND pHasta AND o.Estado = 1;
     ELSE
-        CALL ope_crear_consumos();
         INSERT INTO ope_consumos
         SELECT d.Id_Registro, d.Id_Venta, d.Id_Comensal, d.Id_Item, d.Fecha, d.Total, d.SubTotal, d.Subsidio,
                d.Id_MPago, d.Id_Comprobante
