@@ -89,4 +89,12 @@ QString contents_of(const QStringList& tables)
     return sql_rows("CHECKSUM TABLE " + tables.join(", ")).join(u'\n');
 }
 
+QString contents_of_every_table()
+{
+    QStringList tables;
+    for (const record& row : sql("SHOW FULL TABLES WHERE Table_type = 'BASE TABLE'"))
+        tables += row.values().first().text();
+    return contents_of(tables);
+}
+
 } // namespace morvel

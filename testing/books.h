@@ -16,6 +16,8 @@ inline void expect_books_balance() { EXPECT_EQ(unbalanced_books(), QStringList()
 
 /// What those tables hold, as one text, so that a test can show that a refused action wrote nothing.
 QString contents_of(const QStringList& tables);
+/// The same of every table of the database.
+QString contents_of_every_table();
 
 /// The site's stock of an item in the main warehouse.
 decimal stock_of(const QString& id_local, const QString& id_item);

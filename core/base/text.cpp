@@ -2,6 +2,8 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 namespace morvel {
 namespace {
 
@@ -10,6 +12,37 @@ constexpr QStringView upper_controls = u"€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\
 constexpr char16_t first_control = 0x80;
 
 bool is_upper_control(char16_t code) { return code >= first_control && code < 0xA0; }
+
+/// The byte of Windows-1252 that stands for the character; none when it has none.
+std::optional<char> byte_of(QChar c)
+{
+    if (c.unicode() <= 0xFF && !is_upper_control(c.unicode()))
+        return char(c.unicode());
+    if (const qsizetype at = upper_controls.indexOf(c); at >= 0)
+        return char(first_control + at);
+    return std::nullopt;
+}
+
+/// Where the first character that Windows-1252 lacks begins, or -1.
+qsizetype first_foreign(QStringView text)
+{
+    const auto found = std::ranges::find_if(text, [](QChar c) { return !byte_of(c); });
+    return found == text.end() ? -1 : found - text.begin();
+}
+
+/// A character that Windows-1252 lacks becomes one "?", also when it takes two places.
+QByteArray encoded(QStringView text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (const auto byte = byte_of(text[at]))
+            bytes += *byte;
+        else if (!(text[at].isLowSurrogate() && at > 0 && text[at - 1].isHighSurrogate()))
+            bytes += '?';
+    }
+    return bytes;
+}
 
 QString random_text(QStringView alphabet, int length)
 {
@@ -35,17 +68,9 @@ qsizetype find_run(QStringView text, QStringView run, qsizetype from)
 
 QByteArray to_windows_1252(QStringView text)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (const QChar c : text) {
-        if (c.unicode() <= 0xFF && !is_upper_control(c.unicode()))
-            bytes += char(c.unicode());
-        else if (const qsizetype at = upper_controls.indexOf(c); at >= 0)
-            bytes += char(first_control + at);
-        else if (!c.isLowSurrogate())
-            bytes += '?';
-    }
-    return bytes;
+    if (first_foreign(text) >= 0)
+        return encoded(text.toString().normalized(QString::NormalizationForm_C));
+    return encoded(text);
 }
 
 QString from_windows_1252(QByteArrayView bytes)
@@ -55,6 +80,20 @@ QString from_windows_1252(QByteArrayView bytes)
         if (is_upper_control(c.unicode()))
             c = upper_controls[c.unicode() - first_control];
     return text;
+}
+
+std::optional<char32_t> foreign_character(QStringView text)
+{
+    if (first_foreign(text) < 0)
+        return std::nullopt;
+    const QString composed = text.toString().normalized(QString::NormalizationForm_C);
+    const qsizetype at = first_foreign(composed);
+    if (at < 0)
+        return std::nullopt;
+    const QChar first = composed[at];
+    if (first.isHighSurrogate() && at + 1 < composed.size() && composed[at + 1].isLowSurrogate())
+        return QChar::surrogateToUcs4(first, composed[at + 1]);
+    return first.unicode();
 }
 
 bool contains_pattern(QStringView text, QStringView pattern)

@@ -1,5 +1,6 @@
 #include "core/db/mysql.h"
 
+#include "core/base/text.h"
 #include "core/db/cnxmysql.h"
 #include "core/db/transaction.h"
 
@@ -72,14 +73,52 @@ std::optional<odbc::outcome> mysql::ejecuta(const QString& procedimiento, const 
     return run("CALL " + procedimiento + '(' + markers + ')', parametros);
 }
 
+namespace {
+
+/// A character as the user can see it: one that shows nothing, or would join the one before, by its number.
+QString shown(char32_t character)
+{
+    if (QChar::isPrint(character) && !QChar::isSpace(character) && !QChar::isMark(character))
+        return QString::fromUcs4(&character, 1);
+    return QString("U+%1").arg(uint(character), 4, 16, QChar(u'0')).toUpper();
+}
+
+/// Why the statement cannot be sent: the database stores Windows-1252, and any other character would reach
+/// it as a "?". A read is refused too, since it could only match the "?" that older rows hold in place of
+/// such letters.
+std::optional<QString> unstorable(const QString& sql, const QList<value>& values)
+{
+    std::optional<char32_t> found = foreign_character(sql);
+    for (const value& each : values) {
+        if (found)
+            break;
+        if (!each.is_null() && !each.is_number() && !each.is_date() && !each.is_bytes())
+            found = foreign_character(each.sql_text());
+    }
+    if (!found)
+        return std::nullopt;
+    return "El texto contiene un carácter que no se puede grabar: " + shown(*found);
+}
+
+} // namespace
+
 std::optional<odbc::outcome> mysql::run(const QString& sql, const arguments& parametros)
 {
+    // A transaction that failed has told the user, and its later calls do not run.
+    transaction* open = transaction::current();
+    if (open && !open->connection_)
+        return std::nullopt;
+
     QList<value> values;
     for (const argument& each : parametros)
         values += each.bound();
+    if (const auto refusal = unstorable(sql, values)) {
+        report_failure(*refusal);
+        return std::nullopt;
+    }
 
-    if (transaction* open = transaction::current())
-        return open->connection_ ? run_reporting(*open->connection_, sql, values, 0) : std::nullopt;
+    if (open)
+        return run_reporting(*open->connection_, sql, values, 0);
 
     // Alone, a call is one transaction: the loser of a deadlock wrote nothing and can simply run again.
     auto connection = connect();

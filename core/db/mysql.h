@@ -39,7 +39,8 @@ private:
 using arguments = QList<argument>;
 
 /// The gateway: runs one statement on a connection of its own, or on the open transaction's. It answers
-/// nothing when that failed, after telling the user why.
+/// nothing when that failed, after telling the user why. A text holding a character that the database cannot
+/// store is not sent at all, and the user is told which.
 class mysql {
 public:
     static std::optional<odbc::outcome> ejecuta(const QString& procedimiento, const arguments& parametros);

@@ -70,6 +70,24 @@ TEST(texts, every_byte_survives_and_a_foreign_character_takes_one_place)
         bytes += char(code);
     EXPECT_EQ(to_windows_1252(from_windows_1252(bytes)), bytes);
     EXPECT_EQ(to_windows_1252(u"€Ñ中😀."), QByteArray("\x80\xD1??."));
+    // A letter typed as its base and a separate accent is the letter.
+    EXPECT_EQ(to_windows_1252(u"Jose\u0301 N\u0303"), QByteArray("Jos\xE9 \xD1"));
+}
+
+TEST(texts, the_first_character_that_windows_1252_lacks_is_found_whole)
+{
+    const std::pair<QString, std::optional<char32_t>> cases[] = {
+        {from_windows_1252(QByteArray("\x80\x81\x8A\x9F\xA0\xD1\xE1\xFC\xFF\t\r\n")), std::nullopt},
+        {"", std::nullopt},
+        {"e\u0301", std::nullopt},
+        {"Иван李", U'И'},
+        {"Ana 😀 李", U'😀'},
+        {"u\u0308\u0301", U'ǘ'},
+        {QString("a") + QChar(0xD83D) + QString("b"), char32_t(0xD83D)},
+        {QString("a") + QChar(0xDE00), char32_t(0xDE00)},
+    };
+    for (const auto& [text, found] : cases)
+        EXPECT_EQ(foreign_character(text), found) << text;
 }
 
 TEST(texts, patterns_match_in_order_and_file_names_stay_in_their_folder)

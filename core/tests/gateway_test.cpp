@@ -1,3 +1,4 @@
+#include "testing/books.h"
 #include "testing/database_test.h"
 
 #include <QSet>
@@ -9,16 +10,65 @@ class gateway : public database_test, protected aa_clase_base_datos_aa {};
 
 TEST_F(gateway, values_come_back_unchanged)
 {
-    const record row =
-        ejecuta_sql("SELECT ? AS t, CAST(? AS DECIMAL(18,6)) AS n, CAST(? AS DATE) AS d, ? AS e",
-                    "O'BRIEN; --Ñ€", 123456789012.345678_d, QDate(2026, 3, 5), "a😀b")
-            .first();
+    const record row = ejecuta_sql("SELECT ? AS t, CAST(? AS DECIMAL(18,6)) AS n, CAST(? AS DATE) AS d",
+                                   "O'BRIEN; --Ñ€", 123456789012.345678_d, QDate(2026, 3, 5))
+                           .first();
     EXPECT_EQ(row.text("T"), "O'BRIEN; --Ñ€");
     EXPECT_EQ(row.text("n"), "123456789012.345678");
     EXPECT_EQ(row.date("d"), QDate(2026, 3, 5));
-    EXPECT_EQ(row.text("e"), "a?b");
     // Without regard to case, the first column of a name is the one read.
     EXPECT_EQ(ejecuta_sql("SELECT 1 AS Dup, 2 AS dup").first().text("dup"), "1");
+}
+
+TEST_F(gateway, every_windows_1252_character_is_stored_and_read_back_as_it_is)
+{
+    QByteArray bytes;
+    for (int code = 0; code < 256; ++code)
+        bytes += char(code);
+    const QString every = from_windows_1252(bytes);
+    sql("CREATE TABLE textos (n INT, t VARCHAR(300))");
+    ASSERT_TRUE(rows_written("INSERT INTO textos VALUES (1, ?), (2, ?)", whole_text{every}, "Jose\u0301"));
+
+    const result_set stored = ejecuta_sql("SELECT t, HEX(t) AS h FROM textos ORDER BY n");
+    ASSERT_EQ(stored.size(), 2);
+    EXPECT_EQ(stored[0].text("h"), bytes.toHex().toUpper());
+    EXPECT_TRUE(stored[0]["t"].sql_text() == every);
+    EXPECT_EQ(stored[1].text("t"), "José");
+}
+
+TEST_F(gateway, a_text_that_the_database_cannot_store_is_refused_before_it_is_sent)
+{
+    const QString refused = "El texto contiene un carácter que no se puede grabar: ";
+    const QString before = contents_of_every_table();
+    const std::pair<QString, QString> cases[] = {
+        {"Иван李", "И"},
+        {"ÑANDÚ 😀", "😀"},
+        {QString("a") + QChar(0xD83D) + QString("b"), "U+D83D"},
+        {"a\u200Bb", "U+200B"},
+    };
+    for (const auto& [text, shown] : cases) {
+        EXPECT_FALSE(insert("rhsareas_insertar", rhs_areas{.Id_Area = "900", .Desc_Larga = text}));
+        EXPECT_EQ(message(), refused + shown) << text;
+    }
+
+    // In a transaction what went before is undone, and the calls after it neither run nor tell again.
+    {
+        transaction tx;
+        EXPECT_TRUE(insert("rhsareas_insertar", rhs_areas{.Id_Area = "901", .Desc_Larga = "CAFÉ €"}));
+        document_text lines;
+        lines.add({"DS", "Café ☕ con leche"});
+        EXPECT_FALSE(ejecuta_sql("CALL doc_leer(?, '', 'DS|t', @c)", lines));
+        EXPECT_FALSE(insert("rhsareas_insertar", rhs_areas{.Id_Area = "902"}));
+        EXPECT_FALSE(tx.commit());
+    }
+    EXPECT_EQ(message(), refused + "☕");
+    EXPECT_EQ(contents_of_every_table(), before);
+
+    // A search is refused as well: sent, it could only match the "?" that older rows hold in place of such
+    // letters.
+    sql("UPDATE rhs_areas SET Desc_Larga = REPEAT('?', 5) WHERE Id_Area = '002'");
+    EXPECT_FALSE(ejecuta_sql("SELECT Id_Area FROM rhs_areas WHERE Desc_Larga LIKE ?", "%Иван%"));
+    EXPECT_EQ(message(), refused + "И");
 }
 
 TEST_F(gateway, rows_come_back_the_same_in_blocks_as_cell_by_cell)
