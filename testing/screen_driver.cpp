@@ -224,11 +224,18 @@ QWidget& screen_driver::key_target() const
 
 void screen_driver::keys(const QString& text)
 {
-    for (const QChar c : text) {
-        if (c == u'\n' || c == u'\t')
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar c = text[at];
+        if (c == u'\n' || c == u'\t') {
             key(c == u'\n' ? Qt::Key_Return : Qt::Key_Tab);
-        else
-            stage_.perform([c, target = &key_target()] { send_key(*target, c.toUpper().unicode(), {}, c); });
+            continue;
+        }
+        // A character that takes two places, such as an emoji, is one key.
+        const bool pair = c.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
+        const QString typed = text.mid(at, pair ? 2 : 1);
+        const int code = pair ? int(QChar::surrogateToUcs4(c, text[at + 1])) : c.toUpper().unicode();
+        at += pair ? 1 : 0;
+        stage_.perform([typed, code, target = &key_target()] { send_key(*target, code, {}, typed); });
     }
     perform([] {});
 }

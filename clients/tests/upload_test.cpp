@@ -1,6 +1,7 @@
 #include "clients/tests/client_test.h"
 #include "core/platform/workbook.h"
 #include "pos/tests/demo_sales.h"
+#include "testing/books.h"
 #include "testing/read_workbook.h"
 
 namespace morvel {
@@ -130,6 +131,18 @@ TEST_F(upload, a_known_diner_moves_to_the_files_client_whole_or_not_at_all)
     EXPECT_THAT(sql_rows(history), ElementsAre("01/01/2024|29/02/2024|0", "01/03/2024||1"));
     EXPECT_THAT(settings_of("ANA"),
                 ElementsAre("2|01/01/2024|29/02/2024|50.00|1|1|0", "3|01/03/2024||80.00|2|0|1"));
+}
+
+TEST_F(upload, a_name_that_the_database_cannot_store_stops_the_upload_before_its_row_is_written)
+{
+    const QString path = workbook_with(
+        "90001.xlsx", "[1, 9000007, 'Петров', 'Paz', 'Иван', 'M'], [1, 9000008, 'Soto', 'Paz', 'Luis', 'M']");
+    const QString before = contents_of_every_table();
+    EXPECT_EQ(load(path), "El texto contiene un carácter que no se puede grabar: П");
+    const QString interrupted = "||No se registró: la carga se interrumpió";
+    EXPECT_THAT(user.rows(), ElementsAre("5|1|9000007|Петров|Paz|Иван|M" + interrupted,
+                                         "6|1|9000008|Soto|Paz|Luis|M" + interrupted));
+    EXPECT_EQ(contents_of_every_table(), before);
 }
 
 TEST_F(upload, nothing_is_written_until_the_file_its_client_a_service_and_the_date_are_there)

@@ -2,6 +2,7 @@
 #include "security/data/passwords.h"
 #include "security/data/seguridad.h"
 #include "security/data/user_accounts.h"
+#include "testing/books.h"
 #include "testing/screen_test.h"
 
 #include <QRegularExpression>
@@ -166,6 +167,30 @@ TEST_F(administration, an_edit_keeps_the_name_and_a_password_changed_meanwhile)
     const auto stored = seguridad::registro_a_objeto<seg_usuarios>("US001");
     EXPECT_EQ(stored.Id_Perfil, "001");
     EXPECT_TRUE(password_matches(stored, "Otra"));
+}
+
+TEST_F(administration, a_name_that_the_database_cannot_store_is_refused_kept_on_screen_and_writes_nothing)
+{
+    const QString refused = "El texto contiene un carácter que no se puede grabar: ";
+    open_users_of("CAJERO");
+    user.press("Agregar Usuario");
+    user.type("Nombre de Usuario", "Иван李");
+    type_password("Inicial1", "Inicial1");
+    const QString before = contents_of_every_table();
+    EXPECT_EQ(press_and_read(), refused + "И");
+    EXPECT_EQ(user.shown("Nombre de Usuario"), "ИВАН李");
+    EXPECT_EQ(contents_of_every_table(), before);
+    user.key(Qt::Key_Escape);
+    EXPECT_TRUE(user.answer("Si").startsWith("Existen cambios"));
+    user.close();
+
+    user.run("frm_personal");
+    user.select_row("NÚÑEZ");
+    user.press("Editar Personal");
+    user.type("Nombres", "Ñusta 😀");
+    EXPECT_EQ(press_and_read(), refused + "😀");
+    EXPECT_EQ(user.shown("Nombres"), "ÑUSTA 😀");
+    EXPECT_EQ(contents_of_every_table(), before);
 }
 
 TEST_F(administration, a_password_is_reset_and_a_person_unlinked_only_after_a_question)
