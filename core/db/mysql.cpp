@@ -102,6 +102,24 @@ std::optional<QString> unstorable(const QString& sql, const QList<value>& values
 
 } // namespace
 
+bool mysql::storable(const arguments& parametros) { return storable({}, bound(parametros)); }
+
+QList<value> mysql::bound(const arguments& parametros)
+{
+    QList<value> values;
+    for (const argument& each : parametros)
+        values += each.bound();
+    return values;
+}
+
+bool mysql::storable(const QString& sql, const QList<value>& values)
+{
+    const auto refusal = unstorable(sql, values);
+    if (refusal)
+        report_failure(*refusal);
+    return !refusal;
+}
+
 std::optional<odbc::outcome> mysql::run(const QString& sql, const arguments& parametros)
 {
     // A transaction that failed has told the user, and its later calls do not run.
@@ -109,13 +127,9 @@ std::optional<odbc::outcome> mysql::run(const QString& sql, const arguments& par
     if (open && !open->connection_)
         return std::nullopt;
 
-    QList<value> values;
-    for (const argument& each : parametros)
-        values += each.bound();
-    if (const auto refusal = unstorable(sql, values)) {
-        report_failure(*refusal);
+    const QList<value> values = bound(parametros);
+    if (!storable(sql, values))
         return std::nullopt;
-    }
 
     if (open)
         return run_reporting(*open->connection_, sql, values, 0);

@@ -45,11 +45,16 @@ class mysql {
 public:
     static std::optional<odbc::outcome> ejecuta(const QString& procedimiento, const arguments& parametros);
     static std::optional<odbc::outcome> run(const QString& sql, const arguments& parametros = {});
+    /// Whether the database can store every text of the values; false after telling the user which character
+    /// it cannot. For a save that draws an id or a number before it sends them.
+    static bool storable(const arguments& parametros);
 
 private:
     friend class transaction;
 
     static std::optional<odbc::connection> connect();
+    static QList<value> bound(const arguments& parametros);
+    static bool storable(const QString& sql, const QList<value>& values);
 };
 
 /// The one-row answer of a business procedure that may refuse.

@@ -61,6 +61,9 @@ protected:
 
     bool draw_id() override
     {
+        // Refused later, the record would leave its id unused.
+        if (!mysql::storable(E::table.arguments_of(oreg)))
+            return false;
         const QString& counter = settings_.counter.isEmpty() ? settings_.id_tabla : settings_.counter;
         const auto id =
             settings_.site_id ? sistema::generar_indice_local(counter) : sistema::generar_indice(counter);

@@ -191,6 +191,17 @@ TEST_F(administration, a_name_that_the_database_cannot_store_is_refused_kept_on_
     EXPECT_EQ(press_and_read(), refused + "😀");
     EXPECT_EQ(user.shown("Nombres"), "ÑUSTA 😀");
     EXPECT_EQ(contents_of_every_table(), before);
+    user.key(Qt::Key_Escape);
+    EXPECT_TRUE(user.answer("Si").startsWith("Existen cambios"));
+    user.close();
+
+    // A new record is refused before its id is drawn, so no counter moves either.
+    user.run("frm_areasempresa_listado");
+    user.press("Agregar");
+    user.keys("cocina 李\ncocina\n");
+    EXPECT_EQ(press_and_read(), refused + "李");
+    EXPECT_EQ(user.shown("Desc. Larga"), "COCINA 李");
+    EXPECT_EQ(contents_of_every_table(), before);
 }
 
 TEST_F(administration, a_password_is_reset_and_a_person_unlinked_only_after_a_question)
