@@ -3,10 +3,17 @@
 #include "billing/data/operaciones.h"
 #include "billing/tests/demo_documents.h"
 #include "clients/data/comercial.h"
+#include "core/ui/dialogs.h"
 #include "testing/read_workbook.h"
 #include "testing/screen_test.h"
 #include "testing/test_printers.h"
 #include "testing/text_matchers.h"
+
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QTest>
+#include <QTimer>
 
 namespace morvel {
 namespace {
@@ -141,19 +148,48 @@ TEST_F(billing_screens, a_settled_item_is_invoiced_at_the_settlements_price_what
         settled);
 }
 
-TEST_F(billing_screens, a_workbook_that_no_program_shows_is_reported_with_where_it_lies)
+TEST_F(billing_screens,
+       a_slow_opener_that_finds_no_program_leaves_the_window_answering_and_then_says_where_the_workbook_lies)
 {
     const calculo_de_liquidacion calculo(textiles, month_start, month_end, {lunch});
     ASSERT_TRUE(operaciones::registra_liquidacion(calculo.texto()));
-    desktop_without_programs();
+    // As an opener that runs a viewer in the foreground, which fails after a while.
+    const QString opener = program_path("bin/xdg-open");
+    ASSERT_TRUE(
+        write_file(opener, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"${0%/*}/opened\"\nsleep 5\nexit 3\n"));
+    QFile::setPermissions(opener, QFile::ReadOwner | QFile::ExeOwner);
     user.run("frm_liquidaciones_lista");
-    const QString said = press_and_read("HOoja de Consumo en Excel");
+
+    QElapsedTimer clock;
+    qint64 last_tick = 0, longest_wait = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        longest_wait = std::max(longest_wait, clock.elapsed() - last_tick);
+        last_tick = clock.elapsed();
+    });
+    clock.start();
+    timer.start(20);
+    EXPECT_EQ(press_and_read("HOoja de Consumo en Excel"), "Excel generado satisfactoriamente");
     const QString path = opened_files().value(0);
-    EXPECT_EQ(said,
+    const auto notice = [this] { return dynamic_cast<const frm_mensaje*>(&user.window()); };
+    EXPECT_EQ(notice(), nullptr);
+    ASSERT_TRUE(user.wait_until([&] { return notice() != nullptr; }));
+    EXPECT_GE(clock.elapsed(), 4500);
+    EXPECT_LT(longest_wait, 1000) << "the window stopped answering";
+
+    EXPECT_EQ(user.title(), message_title);
+    const QList<QLabel*> labels = user.window().findChildren<QLabel*>();
+    const auto text =
+        std::ranges::find_if(labels, [&](const QLabel* each) { return each->text().contains(path); });
+    ASSERT_NE(text, labels.end());
+    user.start([label = *text] { QTest::mouseClick(label, Qt::LeftButton, {}, {4, 4}); });
+    user.key(Qt::Key_A, Qt::ControlModifier);
+    user.key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(path)) << QGuiApplication::clipboard()->text();
+    EXPECT_EQ(user.message(),
               "No se pudo abrir el archivo con ningún programa de este equipo.\nQuedó grabado en:\n" + path);
     EXPECT_TRUE(QFileInfo(path).isAbsolute());
     EXPECT_THAT(workbook_fact(path, "sheet['B3'].value"), Says("TEXTILES"));
-    EXPECT_EQ(user.message(), "");
 }
 
 TEST_F(billing_screens, a_receipt_for_a_new_buyer_is_written_by_hand)
