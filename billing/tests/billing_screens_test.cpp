@@ -241,12 +241,37 @@ TEST_F(billing_screens, a_receipt_for_a_new_buyer_is_written_by_hand)
     EXPECT_EQ(sql_text("SELECT Tipo_Personeria FROM com_clientes WHERE NumDocumento = '45000001'"), "N");
 }
 
-TEST_F(billing_screens, a_document_with_lines_is_closed_only_when_the_user_says_so)
+TEST_F(billing_screens, a_begun_document_is_closed_only_when_the_user_says_so)
 {
     const QString list = "Listado de Documentos Tributarios Emitidos";
-    begin_document("BOLETA", "45000001");
+    const QString question = "Existen cambios que no se han grabado, ¿Desea cerrar sin grabar?";
+    user.run("frm_listado_doc_emitidos");
+    user.press("Registar Comprobante");
     user.key(Qt::Key_Escape);
     EXPECT_EQ(user.title(), list);
+
+    // What is typed into the header counts as much as a line.
+    const QList<std::pair<const char*, std::function<void()>>> beginnings{
+        {"a type", [&] { user.choose("Comprobante a Emitir", "FACTURA"); }},
+        {"a buyer",
+         [&] {
+             user.choose("Comprobante a Emitir", "FACTURA");
+             user.enter("Num. Documento", "20500000016");
+         }},
+        {"an annotation", [&] { user.type("Obervación | Anotación", "entregar en planta"); }},
+    };
+    for (const auto& [name, begin] : beginnings) {
+        SCOPED_TRACE(name);
+        user.press("Registar Comprobante");
+        begin();
+        user.key(Qt::Key_Escape);
+        user.picture_over(QString("frm_comprobante_datos with ") + name);
+        EXPECT_EQ(user.answer("No"), question);
+        EXPECT_EQ(user.title(), "Generar nuevo comprobante");
+        user.close();
+        EXPECT_EQ(user.answer("Si"), question);
+        EXPECT_EQ(user.title(), list);
+    }
 
     begin_document("BOLETA", "45000001");
     user.press("Agregar Item");
@@ -256,7 +281,7 @@ TEST_F(billing_screens, a_document_with_lines_is_closed_only_when_the_user_says_
     user.enter("Cantidad", "2");
     user.press("Agregar");
     user.close();
-    EXPECT_TRUE(user.answer("No").endsWith("¿Desea cerrar sin grabar?"));
+    EXPECT_EQ(user.answer("No"), question);
     EXPECT_THAT(user.rows(), ElementsAre(Says("|00002|ALMUERZO|")));
     user.key(Qt::Key_Escape);
     user.answer("Si");
