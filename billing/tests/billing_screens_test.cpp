@@ -241,6 +241,35 @@ TEST_F(billing_screens, a_receipt_for_a_new_buyer_is_written_by_hand)
     EXPECT_EQ(sql_text("SELECT Tipo_Personeria FROM com_clientes WHERE NumDocumento = '45000001'"), "N");
 }
 
+TEST_F(billing_screens,
+       the_item_pickers_keep_the_keys_on_the_groups_and_open_nothing_when_nothing_is_to_be_invoiced)
+{
+    begin_document("FACTURA", "20500000016");
+    user.press("Agregar Item");
+    user.choose("Origen de Item:", "Liquidación");
+    EXPECT_EQ(press_and_read("Buscar Item"),
+              "Este cliente no tiene items en liquidación pendiente de facturar");
+    EXPECT_EQ(user.title(), "Agregar Item al comprobante");
+
+    user.choose("Origen de Item:", "Manual");
+    user.press("Buscar Item");
+    const QStringList groups = user.rows("Grupos");
+    ASSERT_GE(groups.size(), 3);
+    user.select_row(groups[0], "Grupos");
+    EXPECT_EQ(user.focused(), "Filtro");
+    const QStringList first_items = user.rows("#2");
+    user.key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(user.focused(), "Grupos");
+    user.key(Qt::Key_Down);
+    user.key(Qt::Key_Down);
+    EXPECT_EQ(user.focused(), "Grupos");
+    EXPECT_EQ(user.current_row("Grupos"), groups[2]);
+    EXPECT_NE(user.rows("#2"), first_items);
+    user.picture("frm_selitem_facturar");
+    user.key(Qt::Key_Return);
+    EXPECT_EQ(user.focused(), "Filtro");
+}
+
 TEST_F(billing_screens, a_begun_document_is_closed_only_when_the_user_says_so)
 {
     const QString list = "Listado de Documentos Tributarios Emitidos";
