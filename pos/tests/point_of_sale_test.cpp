@@ -1,4 +1,5 @@
 #include "billing/tests/demo_documents.h"
+#include "core/ui/dialogs.h"
 #include "pos/screens/ventas_en_caja.h"
 #include "pos/tests/demo_sales.h"
 #include "testing/screen_test.h"
@@ -199,7 +200,8 @@ TEST_F(point_of_sale, the_keys_go_back_where_they_were_when_the_quick_consumptio
     EXPECT_EQ(user.shown("Nombres"), "ANA TORRES VEGA");
 }
 
-TEST_F(point_of_sale, the_sales_of_a_register_without_any_are_headed_by_the_register)
+TEST_F(point_of_sale,
+       the_sales_of_a_register_without_any_are_headed_by_the_register_and_exported_all_the_same)
 {
     const QString id_caja = demo::open_another("LC001");
     user.start([&] { show_modal<frm_ventas_en_caja>(id_caja); });
@@ -207,6 +209,14 @@ TEST_F(point_of_sale, the_sales_of_a_register_without_any_are_headed_by_the_regi
                                 "          Usuario: SUPERVISOR");
     EXPECT_THAT(user.rows(), IsEmpty());
     user.picture("frm_ventas_en_caja without sales");
+
+    desktop_without_programs();
+    user.press("Exportar Data a Excel");
+    ASSERT_TRUE(user.wait_until([&] { return user.title() == message_title; }));
+    EXPECT_EQ(user.message(),
+              "No se pudo abrir el archivo con ningún programa de este equipo.\nQuedó grabado en:\n" +
+                  opened_files().value(0));
+    EXPECT_TRUE(user.title().startsWith("Ventas de la Caja: "));
 }
 
 TEST_F(point_of_sale, a_finger_identifies_its_diner_and_an_unknown_one_nobody)
