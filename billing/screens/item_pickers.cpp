@@ -11,8 +11,8 @@ frm_selitem_facturar::frm_selitem_facturar()
         filtro_.clear_value();
         listar();
     });
-    // Chosen by a click or by Enter, and not while the arrows go through the groups.
-    grupos_.on_activate([this] { filtro_.focus(); });
+    // A group chosen by a click sends the keys to the filter, as Enter does, but not one that the arrows
+    // pass.
     connect(&grupos_, &QListView::clicked, this, [this] { filtro_.focus(); });
     filtro_.named("Filtro").on_change([this] { listar(); }).setPlaceholderText("Escriba para filtrar");
     items_.named("Items").on_activate([this] { finish(items_.value()); }).setMinimumWidth(420);
