@@ -11,8 +11,7 @@ frm_selitem_facturar::frm_selitem_facturar()
         filtro_.clear_value();
         listar();
     });
-    // A group chosen by a click sends the keys to the filter, as Enter does, but not one that the arrows
-    // pass.
+    // A click on a group sends the keys to the filter, as Enter does; the arrows leave them in the groups.
     connect(&grupos_, &QListView::clicked, this, [this] { filtro_.focus(); });
     filtro_.named("Filtro").on_change([this] { listar(); }).setPlaceholderText("Escriba para filtrar");
     items_.named("Items").on_activate([this] { finish(items_.value()); }).setMinimumWidth(420);
