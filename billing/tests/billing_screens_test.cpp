@@ -175,7 +175,7 @@ TEST_F(billing_screens,
     EXPECT_EQ(notice(), nullptr);
     ASSERT_TRUE(user.wait_until([&] { return notice() != nullptr; }));
     EXPECT_GE(clock.elapsed(), 4500);
-    // Waiting for the opener as it runs would stop the window for three seconds at least.
+    // The export itself takes a moment; an opener waited for would stop the window for seconds.
     EXPECT_LT(longest_wait, 2000) << "the window stopped answering";
 
     EXPECT_EQ(user.title(), message_title);
