@@ -1,3 +1,4 @@
+#include "billing/screens/frm_comprobante_datos.h"
 #include "billing/screens/frm_emitir_nota_credito.h"
 #include "clients/screens/frm_setcomensal.h"
 #include "logistics/screens/master/item_record.h"
@@ -95,6 +96,12 @@ const QList<typed_screen> screens{
          user.type("% Subsidio", "75");
      },
      box("% Subsidio")},
+    {"manual document", "US000", "LC000", [] { show_modal<frm_comprobante_datos>(); },
+     [](screen_driver& user) {
+         user.choose("Comprobante a Emitir", "FACTURA");
+         user.enter("Num. Documento", "20500000016");
+     },
+     box("Razón Social")},
     {"credit note", "US000", "LC000", [] { show_modal<frm_emitir_nota_credito>(QString()); },
      [](screen_driver& user) { user.type("Justificación", "EMITIDA POR ERROR"); }, box("Justificación")},
 };

@@ -126,8 +126,12 @@ void frm_add_item_comprobante::buscar()
         if (const auto id_item = show_modal<frm_selitem_facturar>())
             carga_item(*id_item);
     } else if (origen_.value() == "L") {
-        if (const auto liquidado = show_modal<frm_selitem_factura_liquida>(id_cliente_))
-            cargar_liquidado(*liquidado);
+        // One that did not open has said why.
+        frm_selitem_factura_liquida picker(id_cliente_);
+        if (!picker.present(Qt::ApplicationModal))
+            return;
+        if (picker.retorno)
+            cargar_liquidado(*picker.retorno);
         else
             mensaje("No se pudo cargar datos del item");
     }

@@ -12,7 +12,7 @@ public:
     frm_comprobante_datos();
 
 private:
-    bool holds_unsaved_work() override { return !documento_.filas().empty(); }
+    bool holds_unsaved_work() override { return typed_since_opened(); }
     part cabecera();
     part totales();
 

@@ -10,8 +10,9 @@ frm_selitem_facturar::frm_selitem_facturar()
     grupos_.on_change([this] {
         filtro_.clear_value();
         listar();
-        filtro_.focus();
     });
+    // A click on a group sends the keys to the filter, as Enter does; the arrows leave them in the groups.
+    connect(&grupos_, &QListView::clicked, this, [this] { filtro_.focus(); });
     filtro_.named("Filtro").on_change([this] { listar(); }).setPlaceholderText("Escriba para filtrar");
     items_.named("Items").on_activate([this] { finish(items_.value()); }).setMinimumWidth(420);
     set_layout(hbox{group("Grupos", grupos_), grow(group("Items", vbox{filtro_, items_}))});
@@ -49,9 +50,12 @@ frm_selitem_factura_liquida::frm_selitem_factura_liquida(const QString& id_clien
 
 bool frm_selitem_factura_liquida::prepare()
 {
+    const QString nothing = "Este cliente no tiene items en liquidación pendiente de facturar";
     if (id_cliente_.isEmpty())
-        return refuse("Este cliente no tiene items en liquidación pendiente de facturar");
+        return refuse(nothing);
     pendientes_ = comercial::items_por_facturar_resumen_liquidacion().where("Id_Cliente", id_cliente_);
+    if (pendientes_.empty())
+        return pendientes_ && refuse(nothing);
     setWindowTitle("Items en liquidación pendiente de facturacion de: " +
                    pendientes_.first().text("RazSocial"));
     liquidaciones_.set_options(options_of(pendientes_.distinct("Id_Liquidacion"), [](const record& row) {

@@ -3,10 +3,17 @@
 #include "billing/data/operaciones.h"
 #include "billing/tests/demo_documents.h"
 #include "clients/data/comercial.h"
+#include "core/ui/dialogs.h"
 #include "testing/read_workbook.h"
 #include "testing/screen_test.h"
 #include "testing/test_printers.h"
 #include "testing/text_matchers.h"
+
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QTest>
+#include <QTimer>
 
 namespace morvel {
 namespace {
@@ -141,19 +148,49 @@ TEST_F(billing_screens, a_settled_item_is_invoiced_at_the_settlements_price_what
         settled);
 }
 
-TEST_F(billing_screens, a_workbook_that_no_program_shows_is_reported_with_where_it_lies)
+TEST_F(billing_screens,
+       a_slow_opener_that_finds_no_program_leaves_the_window_answering_and_then_says_where_the_workbook_lies)
 {
     const calculo_de_liquidacion calculo(textiles, month_start, month_end, {lunch});
     ASSERT_TRUE(operaciones::registra_liquidacion(calculo.texto()));
-    desktop_without_programs();
+    // As an opener that runs a viewer in the foreground, which fails after a while.
+    const QString opener = program_path("bin/xdg-open");
+    ASSERT_TRUE(
+        write_file(opener, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"${0%/*}/opened\"\nsleep 5\nexit 3\n"));
+    QFile::setPermissions(opener, QFile::ReadOwner | QFile::ExeOwner);
     user.run("frm_liquidaciones_lista");
-    const QString said = press_and_read("HOoja de Consumo en Excel");
+
+    QElapsedTimer clock;
+    qint64 last_tick = 0, longest_wait = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        longest_wait = std::max(longest_wait, clock.elapsed() - last_tick);
+        last_tick = clock.elapsed();
+    });
+    clock.start();
+    timer.start(20);
+    EXPECT_EQ(press_and_read("HOoja de Consumo en Excel"), "Excel generado satisfactoriamente");
     const QString path = opened_files().value(0);
-    EXPECT_EQ(said,
+    const auto notice = [this] { return dynamic_cast<const frm_mensaje*>(&user.window()); };
+    EXPECT_EQ(notice(), nullptr);
+    ASSERT_TRUE(user.wait_until([&] { return notice() != nullptr; }));
+    EXPECT_GE(clock.elapsed(), 4500);
+    // The export itself takes a moment; an opener waited for would stop the window for seconds.
+    EXPECT_LT(longest_wait, 2000) << "the window stopped answering";
+
+    EXPECT_EQ(user.title(), message_title);
+    const QList<QLabel*> labels = user.window().findChildren<QLabel*>();
+    const auto text =
+        std::ranges::find_if(labels, [&](const QLabel* each) { return each->text().contains(path); });
+    ASSERT_NE(text, labels.end());
+    user.start([label = *text] { QTest::mouseClick(label, Qt::LeftButton, {}, {4, 4}); });
+    user.key(Qt::Key_A, Qt::ControlModifier);
+    user.key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(path)) << QGuiApplication::clipboard()->text();
+    EXPECT_EQ(user.message(),
               "No se pudo abrir el archivo con ningún programa de este equipo.\nQuedó grabado en:\n" + path);
     EXPECT_TRUE(QFileInfo(path).isAbsolute());
     EXPECT_THAT(workbook_fact(path, "sheet['B3'].value"), Says("TEXTILES"));
-    EXPECT_EQ(user.message(), "");
 }
 
 TEST_F(billing_screens, a_receipt_for_a_new_buyer_is_written_by_hand)
@@ -205,12 +242,66 @@ TEST_F(billing_screens, a_receipt_for_a_new_buyer_is_written_by_hand)
     EXPECT_EQ(sql_text("SELECT Tipo_Personeria FROM com_clientes WHERE NumDocumento = '45000001'"), "N");
 }
 
-TEST_F(billing_screens, a_document_with_lines_is_closed_only_when_the_user_says_so)
+TEST_F(billing_screens,
+       the_item_pickers_keep_the_keys_on_the_groups_and_open_nothing_when_nothing_is_to_be_invoiced)
+{
+    begin_document("FACTURA", "20500000016");
+    user.press("Agregar Item");
+    user.choose("Origen de Item:", "Liquidación");
+    EXPECT_EQ(press_and_read("Buscar Item"),
+              "Este cliente no tiene items en liquidación pendiente de facturar");
+    EXPECT_EQ(user.title(), "Agregar Item al comprobante");
+
+    user.choose("Origen de Item:", "Manual");
+    user.press("Buscar Item");
+    const QStringList groups = user.rows("Grupos");
+    ASSERT_GE(groups.size(), 3);
+    user.select_row(groups[0], "Grupos");
+    EXPECT_EQ(user.focused(), "Filtro");
+    const QStringList first_items = user.rows("#2");
+    user.key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(user.focused(), "Grupos");
+    user.key(Qt::Key_Down);
+    user.key(Qt::Key_Down);
+    EXPECT_EQ(user.focused(), "Grupos");
+    EXPECT_EQ(user.current_row("Grupos"), groups[2]);
+    EXPECT_NE(user.rows("#2"), first_items);
+    user.picture("frm_selitem_facturar");
+    user.key(Qt::Key_Return);
+    EXPECT_EQ(user.focused(), "Filtro");
+}
+
+TEST_F(billing_screens, a_begun_document_is_closed_only_when_the_user_says_so)
 {
     const QString list = "Listado de Documentos Tributarios Emitidos";
-    begin_document("BOLETA", "45000001");
+    const QString question = "Existen cambios que no se han grabado, ¿Desea cerrar sin grabar?";
+    user.run("frm_listado_doc_emitidos");
+    user.press("Registar Comprobante");
     user.key(Qt::Key_Escape);
     EXPECT_EQ(user.title(), list);
+
+    // What is typed into the header counts as much as a line.
+    const QList<std::pair<const char*, std::function<void()>>> beginnings{
+        {"a type", [&] { user.choose("Comprobante a Emitir", "FACTURA"); }},
+        {"a buyer",
+         [&] {
+             user.choose("Comprobante a Emitir", "FACTURA");
+             user.enter("Num. Documento", "20500000016");
+         }},
+        {"an annotation", [&] { user.type("Obervación | Anotación", "entregar en planta"); }},
+    };
+    for (const auto& [name, begin] : beginnings) {
+        SCOPED_TRACE(name);
+        user.press("Registar Comprobante");
+        begin();
+        user.key(Qt::Key_Escape);
+        user.picture_over(QString("frm_comprobante_datos with ") + name);
+        EXPECT_EQ(user.answer("No"), question);
+        EXPECT_EQ(user.title(), "Generar nuevo comprobante");
+        user.close();
+        EXPECT_EQ(user.answer("Si"), question);
+        EXPECT_EQ(user.title(), list);
+    }
 
     begin_document("BOLETA", "45000001");
     user.press("Agregar Item");
@@ -220,7 +311,7 @@ TEST_F(billing_screens, a_document_with_lines_is_closed_only_when_the_user_says_
     user.enter("Cantidad", "2");
     user.press("Agregar");
     user.close();
-    EXPECT_TRUE(user.answer("No").endsWith("¿Desea cerrar sin grabar?"));
+    EXPECT_EQ(user.answer("No"), question);
     EXPECT_THAT(user.rows(), ElementsAre(Says("|00002|ALMUERZO|")));
     user.key(Qt::Key_Escape);
     user.answer("Si");

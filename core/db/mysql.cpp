@@ -14,6 +14,8 @@ namespace {
 
 constexpr int deadlock = 1213;
 constexpr int lock_wait_timeout = 1205;
+/// What a procedure raises by SIGNAL SQLSTATE '45000', as prg_exigir does: a refusal of the business rules.
+constexpr int signalled = 1644;
 constexpr int deadlock_retries = 6;
 
 /// The server's own words would mean nothing to a cashier, and nothing was stored.
@@ -41,8 +43,11 @@ std::optional<odbc::outcome> run_reporting(odbc::connection& connection, const Q
                 wait_before_retry(attempt);
                 continue;
             }
-            report_failure(error.code() == deadlock || error.code() == lock_wait_timeout ? busy
-                                                                                         : error.text());
+            if (error.code() == signalled)
+                refuse_after_rollback(error.text());
+            else
+                report_failure(error.code() == deadlock || error.code() == lock_wait_timeout ? busy
+                                                                                             : error.text());
             return std::nullopt;
         }
     }

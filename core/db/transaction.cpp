@@ -59,4 +59,10 @@ void report_failure(const QString& text)
     user_interface::current().report_failure(text);
 }
 
+void refuse_after_rollback(const QString& text)
+{
+    transaction::abandon();
+    user_interface::current().inform(text);
+}
+
 } // namespace morvel

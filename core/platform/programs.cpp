@@ -4,9 +4,11 @@
 #include "core/base/user_interface.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace morvel {
 namespace {
@@ -19,25 +21,16 @@ QString locate(const QString& program)
     return beside.isEmpty() ? program : beside;
 }
 
-/// The desktop's opener answers as soon as it has handed the file to a program, or has found none. Without
-/// a desktop session it runs that program itself and answers only when it ends: still running after a moment,
-/// it is showing the file, and it is left to run.
-bool desktop_opens(const QString& path)
+/// Once the desktop's opener has run this long, it is showing the file: it has handed it to a program, or,
+/// without a desktop session, runs that program itself until the user closes it. How it ends then is not
+/// told.
+constexpr int showing_after_ms = 30'000;
+
+void tell_not_opened(const QString& path)
 {
-    constexpr int answer_ms = 3000;
-    auto* opener = new QProcess(QCoreApplication::instance());
-    opener->setStandardInputFile(QProcess::nullDevice());
-    opener->setStandardOutputFile(QProcess::nullDevice());
-    opener->setStandardErrorFile(QProcess::nullDevice());
-    QObject::connect(opener, &QProcess::finished, opener, &QObject::deleteLater);
-    opener->start("xdg-open", {path});
-    if (!opener->waitForStarted()) {
-        opener->deleteLater();
-        return false;
-    }
-    if (!opener->waitForFinished(answer_ms))
-        return true;
-    return opener->exitStatus() == QProcess::NormalExit && opener->exitCode() == 0;
+    user_interface::current().inform("No se pudo abrir el archivo con ningún programa de este equipo.\r"
+                                     "Quedó grabado en:\r" +
+                                     path);
 }
 
 } // namespace
@@ -69,12 +62,24 @@ bool open_with_desktop(const QString& path)
     // Absolute, so that a name beginning with "-" is not taken for an option, and so that the user can find
     // it.
     const QString whole = QFileInfo(path).absoluteFilePath();
-    if (desktop_opens(whole))
+    auto* opener = new QProcess(QCoreApplication::instance());
+    opener->setStandardInputFile(QProcess::nullDevice());
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer running;
+    running.start();
+    // Not waited for, so that the window goes on answering. A failure is told when it comes, from the event
+    // loop rather than from inside the process's signal.
+    QObject::connect(opener, &QProcess::finished, opener, [=](int code, QProcess::ExitStatus status) {
+        opener->deleteLater();
+        if ((status != QProcess::NormalExit || code != 0) && running.elapsed() < showing_after_ms)
+            QTimer::singleShot(0, QCoreApplication::instance(), [whole] { tell_not_opened(whole); });
+    });
+    opener->start("xdg-open", {whole});
+    if (opener->waitForStarted())
         return true;
-    user_interface::current().report_failure(
-        "No se pudo abrir el archivo con ningún programa de este equipo.\r"
-        "Quedó grabado en:\r" +
-        whole);
+    delete opener;
+    tell_not_opened(whole);
     return false;
 }
 

@@ -15,8 +15,9 @@ std::optional<int> run_program(const QString& program, const QStringList& argume
 /// Whether run_program would find it.
 bool program_exists(const QString& program);
 
-/// Hands a file to the desktop's program for its kind, without waiting for it to close. When no program takes
-/// it, tells the user so and where the file is.
+/// Hands a file to the desktop's program for its kind, and waits neither for the program nor for the opener's
+/// answer. When no program takes it, tells the user so and where the file is: at once, and false, when there
+/// is no opener; otherwise when the opener says so.
 bool open_with_desktop(const QString& path);
 
 } // namespace morvel

@@ -61,7 +61,10 @@ frm_mensaje::frm_mensaje(const QString& texto, const QString& tipo, const QStrin
         if (focused == focus::no)
             no.setFocus();
     }
-    if (tipo != "M")
+    // What a notice says, such as where a file lies, can be copied from it.
+    if (tipo == "M")
+        texto_.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    else
         remove_close_box();
 
     texto_.wrapped(message_width).setMinimumHeight(texto_.heightForWidth(message_width));

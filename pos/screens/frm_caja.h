@@ -5,6 +5,8 @@
 #include "pos/screens/item_entry.h"
 #include "pos/screens/sale_controls.h"
 
+#include <QPointer>
+
 namespace morvel {
 
 /// The point of sale.
@@ -41,6 +43,8 @@ private:
     txtmonto total_{"99,999.99"};
     cntselcomprob comprobante_;
     cmbitmsvrap servicio_;
+    /// The last control that had the keys.
+    QPointer<QWidget> had_keys_;
 };
 
 } // namespace morvel

@@ -52,10 +52,11 @@ btn& frm_ventas_en_caja::action(const QString& picture, const QString& tip,
 
 bool frm_ventas_en_caja::listar(const QString& id_venta)
 {
+    // From the register itself, which may have no sales yet.
+    const record caja = caja::cabecera_caja(id_caja_).first();
+    setWindowTitle(QString("Ventas de la Caja: %1     Aperturada: %2          Usuario: %3")
+                       .arg(id_caja_, caja.text("Fec_Apertura"), caja.text("User_Nombre")));
     const result_set ventas = caja::ventas_x_cja(id_caja_);
-    setWindowTitle(
-        QString("Ventas de la Caja: %1     Aperturada: %2          Usuario: %3")
-            .arg(id_caja_, ventas.first().text("Fec_Apertura"), ventas.first().text("User_Nombre")));
     ventas_.set_rows(ventas, "Id_Venta", id_venta);
     return bool(ventas);
 }

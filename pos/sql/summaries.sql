@@ -29,8 +29,9 @@ BEGIN
     SELECT cja_codigo(c.Id_Local, c.Correlativo) AS Cod_Caja, l.Desc_Larga AS Desc_Local,
            cja_nombre_usuario(c.Id_User) AS Responsable, c.Fec_Apertura, prg_hora_texto(c.Hor_Apertura) AS Hor_Apertura,
            c.Fec_Cierre, IF(c.Estado = 1, '', prg_hora_texto(c.Hor_Cierre)) AS Hor_Cierre,
-           IF(c.Estado = 1, 'ABIERTA', 'CERRADA') AS Desc_Estado, c.Monto_Apertura, c.Monto_Cierre
+           IF(c.Estado = 1, 'ABIERTA', 'CERRADA') AS Desc_Estado, c.Monto_Apertura, c.Monto_Cierre, u.User_Nombre
       FROM cja_caja_cabecera c JOIN gen_locales l ON l.Id_Local = c.Id_Local
+      LEFT JOIN seg_usuarios u ON u.Id_User = c.Id_User
      WHERE c.Id_Caja = pIdCaja;
 END;
 

@@ -1,4 +1,7 @@
 #include "billing/tests/demo_documents.h"
+#include "core/ui/dialogs.h"
+#include "pos/screens/ventas_en_caja.h"
+#include "pos/tests/demo_sales.h"
 #include "testing/screen_test.h"
 #include "testing/test_printers.h"
 #include "testing/test_reader.h"
@@ -182,6 +185,38 @@ TEST_F(point_of_sale, esc_asks_before_a_sale_on_screen_is_lost_and_closes_an_emp
     EXPECT_EQ(user.answer("Si"), question);
     EXPECT_EQ(&user.window(), &window);
     EXPECT_EQ(todays_sales(), "");
+}
+
+TEST_F(point_of_sale, the_keys_go_back_where_they_were_when_the_quick_consumption_opened_by_mouse_closes)
+{
+    open();
+    user.choose("Registro Rápido", "ALMUERZO");
+    user.type("Identificador", "");
+    user.press("Registro Rápido de Servicios");
+    EXPECT_EQ(user.title(), "Registro de Consumo Rapido");
+    user.close();
+    EXPECT_EQ(user.focused(), "Identificador");
+    user.keys("1001\n");
+    EXPECT_EQ(user.shown("Nombres"), "ANA TORRES VEGA");
+}
+
+TEST_F(point_of_sale,
+       the_sales_of_a_register_without_any_are_headed_by_the_register_and_exported_all_the_same)
+{
+    const QString id_caja = demo::open_another("LC001");
+    user.start([&] { show_modal<frm_ventas_en_caja>(id_caja); });
+    EXPECT_EQ(user.title(), "Ventas de la Caja: " + id_caja + "     Aperturada: " + date_text(today()) +
+                                "          Usuario: SUPERVISOR");
+    EXPECT_THAT(user.rows(), IsEmpty());
+    user.picture("frm_ventas_en_caja without sales");
+
+    desktop_without_programs();
+    user.press("Exportar Data a Excel");
+    ASSERT_TRUE(user.wait_until([&] { return user.title() == message_title; }));
+    EXPECT_EQ(user.message(),
+              "No se pudo abrir el archivo con ningún programa de este equipo.\nQuedó grabado en:\n" +
+                  opened_files().value(0));
+    EXPECT_TRUE(user.title().startsWith("Ventas de la Caja: "));
 }
 
 TEST_F(point_of_sale, a_finger_identifies_its_diner_and_an_unknown_one_nobody)

@@ -33,7 +33,8 @@ Control& holding(Control& control, const auto& content)
 } // namespace
 
 frm_seteo_parametros::frm_seteo_parametros()
-    : LstNutientes({col("Descripción del Nutriente", "Descripcion").wide(), limit("Bajo", 0),
+    : frm_base("Parámetros"),
+      LstNutientes({col("Descripción del Nutriente", "Descripcion").wide(), limit("Bajo", 0),
                     limit("Medio", 1), limit("Objetivo", 2), limit("Alto", 3)})
 {
     LstNutientes.lines(7).on_activate([this](const record& row) { edit_nutrient(row); });

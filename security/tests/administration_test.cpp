@@ -288,6 +288,7 @@ TEST_F(administration, the_parameters_screen_shows_every_value_and_stores_none)
     set_parameter("NUT02", "10.9|20");
     const QString parameters = "SELECT * FROM prg_parametros", before = sql_text(parameters);
     user.run("frm_seteo_parametros");
+    EXPECT_EQ(user.title(), "Parámetros");
     for (const QWidget* each : user.window().findChildren<QWidget*>()) {
         const auto* picker = dynamic_cast<const lookup*>(each);
         EXPECT_FALSE(picker && picker->empty()) << each->accessibleName();

@@ -1,5 +1,7 @@
+#include "core/ui/dialogs.h"
 #include "security/data/seguridad.h"
-#include "testing/database_test.h"
+#include "testing/approvers.h"
+#include "testing/screen_test.h"
 
 namespace morvel {
 namespace {
@@ -70,6 +72,17 @@ TEST_F(rights, only_fixed_term_contracts_past_their_last_day_are_ended)
     EXPECT_EQ(seguridad::datos_usuario_actual("US001").Est_Contrato, 0);
     EXPECT_FALSE(seguridad::personal_accion_en_local("LC001", "CJA01").find("Id_Personal", "00002"));
     EXPECT_TRUE(seguridad::personal_accion_en_local("LC001", "CJA01").find("Id_Personal", "00003"));
+}
+
+using approvals = screen_test;
+
+TEST_F(approvals, an_approver_whom_the_database_refuses_is_told_so_in_a_notice_and_not_as_an_error)
+{
+    for (const auto& [id_user, refusal] : false_approvers("008")) {
+        user.start([&] { EXPECT_FALSE(sistema::exigir_atributo(id_user, "008")); });
+        EXPECT_EQ(user.title(), message_title) << id_user;
+        EXPECT_EQ(user.message(), refusal);
+    }
 }
 
 } // namespace
