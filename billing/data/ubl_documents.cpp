@@ -289,10 +289,14 @@ void write_summary_line(ubl_writer& xml, const record& line)
         xml.element("cbc:InstructionID", "01");
     });
     xml.group("cac:TaxTotal", [&] {
-        const decimal tax_amount = line.number("Total_igv");
+        const decimal tax_amount = line.number("Total_igv"), taxed = line.number("Total_Gravado");
         xml.amount("cbc:TaxAmount", tax_amount);
-        if (tax_amount > 0)
+        // A taxed value has its IGV subtotal even when the tax rounds to 0.00, and that one states the value
+        // it is on, since there is no tax to tell it by.
+        if (tax_amount > 0 || taxed > 0)
             xml.group("cac:TaxSubtotal", [&] {
+                if (tax_amount <= 0)
+                    xml.amount("cbc:TaxableAmount", taxed);
                 xml.amount("cbc:TaxAmount", tax_amount);
                 xml.group("cac:TaxCategory", [&] {
                     write_igv_rate(xml);

@@ -75,32 +75,35 @@ BEGIN
     CALL prg_exigir(vCuadra, 'Los totales del comprobante no coinciden con sus líneas');
 END;
 
--- Marks as invoiced what the lines of ctb_lineas take from settlements, which stay locked.
+-- Marks as invoiced what the lines of ctb_lineas take from settlements, which stay locked. Such a line bills what is
+-- left of its item in the settlement, at the average price that com_items_por_facturar_resumen_liquidacion offers.
 CREATE PROCEDURE ctb_documento_tomar_liquidaciones(pIdCliente VARCHAR(5))
 BEGIN
     DECLARE vEnlace, vIdLiquidacion, vIdItem, vOrigen VARCHAR(30);
-    DECLARE vCantidad, vPendiente DECIMAL(18,6);
+    DECLARE vCantidad, vPrecio, vPendiente, vPrecioLiquidado DECIMAL(18,6);
     DECLARE vEstado INT;
     DECLARE cLineas CURSOR FOR
-        SELECT Enlace, SUBSTRING_INDEX(Enlace, '|', 1), Id_Item, Cantidad, Origen FROM ctb_lineas
+        SELECT Enlace, SUBSTRING_INDEX(Enlace, '|', 1), Id_Item, Cantidad, Precio_Unitario, Origen FROM ctb_lineas
          WHERE Origen = 'L' OR Enlace <> 'XXXXXXXXXXXXXXX|XXXXX|XXXXXXXX' ORDER BY Enlace;
     DECLARE EXIT HANDLER FOR NOT FOUND CLOSE cLineas;
 
     OPEN cLineas;
     LOOP
-        FETCH cLineas INTO vEnlace, vIdLiquidacion, vIdItem, vCantidad, vOrigen;
+        FETCH cLineas INTO vEnlace, vIdLiquidacion, vIdItem, vCantidad, vPrecio, vOrigen;
         SELECT MIN(Estado) INTO vEstado FROM ope_liquida_cab
          WHERE Id_Liquidacion = vIdLiquidacion AND Id_Cliente = pIdCliente AND vOrigen = 'L'
            AND ope_enlace(Id_Liquidacion, vIdItem, Fec_Generacion) = vEnlace FOR UPDATE;
         CALL prg_exigir(vEstado IS NOT NULL, CONCAT('El item ', vIdItem, ' no es de una liquidación de este cliente'));
         CALL prg_exigir(vEstado >= 2, CONCAT('La liquidación ', vIdLiquidacion, ' no está aprobada'));
 
-        SELECT SUM(d.Cantidad) INTO vPendiente
+        SELECT SUM(d.Cantidad), ROUND(SUM(l.Total_LInea) / SUM(d.Cantidad), 2) INTO vPendiente, vPrecioLiquidado
           FROM ope_liquida_det l STRAIGHT_JOIN com_venta_det d ON d.Id_Registro = l.Id_RegDetVenta
          WHERE l.Id_Liquidacion = vIdLiquidacion AND l.Facturado = 0 AND d.Id_Item = vIdItem;
         CALL prg_exigir(vPendiente IS NOT NULL, CONCAT('El item ', vIdItem, ' de la liquidación ya fue facturado'));
         CALL prg_exigir(vPendiente = vCantidad,
                         CONCAT('La cantidad del item ', vIdItem, ' no coincide con la de la liquidación'));
+        CALL prg_exigir(vPrecioLiquidado = vPrecio,
+                        CONCAT('El precio unitario del item ', vIdItem, ' no coincide con el de la liquidación'));
         CALL ope_marcar_facturado(vIdLiquidacion, vIdItem, 1);
     END LOOP;
 END;

@@ -1,5 +1,8 @@
+#include "billing/data/calculo_de_liquidacion.h"
 #include "billing/data/factelect.h"
+#include "billing/data/operaciones.h"
 #include "billing/tests/demo_documents.h"
+#include "clients/data/comercial.h"
 
 namespace morvel {
 namespace {
@@ -83,6 +86,48 @@ TEST_F(issuing, a_faulty_manual_document_is_refused_before_it_takes_a_number)
     EXPECT_EQ(contabilidad::registra_doc_emitir(invoice_of({line_of(water, 1, 2, 1.69_d)}).texto()).mensaje(),
               "Una línea no tiene base imponible: su descuento debe ser menor que su valor venta");
     EXPECT_EQ(last_numbers(), before);
+}
+
+TEST_F(issuing, a_settled_line_bills_what_is_left_of_its_item_at_the_settlements_price)
+{
+    log_in("US000", "LC001");
+    for (const char* code : {"1001", "1005"})
+        ASSERT_TRUE(collect(sale_of(code, {lunch}).registrar().value(), payroll));
+    auto partly = cobro_de_venta::abrir(sale_of("1005", {lunch}).registrar().value()).value();
+    row_of(partly, payroll).monto = 5;
+    row_of(partly, cash).monto = 7;
+    ASSERT_TRUE(partly.registrar());
+    const QString id =
+        operaciones::registra_liquidacion(calculo_de_liquidacion(textiles, today(), today(), {lunch}).texto())
+            .id("Id_Liquidacion");
+    ASSERT_TRUE(operaciones::cerrar_liquidacion(id, liquidacion_aprobada, "US000"));
+    log_in("US000", "LC000");
+    const record settled = comercial::items_por_facturar_resumen_liquidacion().find("Id_Item", lunch);
+    // 12.00, 12.00 and the 5.00 of a lunch that the payroll paid in part: an average that cents do not hold.
+    ASSERT_EQ(settled.number("Cantidad"), 3);
+    ASSERT_EQ(settled.number("PUnitario"), 9.67_d);
+    const auto line_at = [&](decimal quantity, decimal price) {
+        auto line = line_of(lunch, quantity, price);
+        line.Origen = "L";
+        line.Identificador = settled.text("Identificador");
+        return invoice_of({line});
+    };
+
+    const QStringList tables{"ctb_docemitidos_cab", "ctb_docemitidos_det", "ope_liquida_cab",
+                             "ope_liquida_det", "ctb_series"};
+    const QString before = contents_of(tables);
+    const std::pair<documento_manual, const char*> refusals[] = {
+        {line_at(2, 9.67_d), "La cantidad del item 00002 no coincide con la de la liquidación"},
+        {line_at(3, 9.66_d), "El precio unitario del item 00002 no coincide con el de la liquidación"},
+        {line_at(3, 12), "El precio unitario del item 00002 no coincide con el de la liquidación"},
+    };
+    for (const auto& [invoice, refusal] : refusals)
+        EXPECT_EQ(contabilidad::registra_doc_emitir(invoice.texto()).mensaje(), refusal);
+    EXPECT_EQ(contents_of(tables), before);
+
+    const QString invoice = issue(line_at(3, 9.67_d));
+    EXPECT_EQ(stored(invoice).Importe_Total, 28.99_d);
+    EXPECT_EQ(sistema::registro_a_objeto<ope_liquida_cab>(id).Estado, liquidacion_facturada);
 }
 
 TEST_F(issuing, a_sale_is_billed_once_and_only_when_it_can_be)

@@ -77,6 +77,8 @@ const struct {
          apart("sac:TotalAmount", "sum(sac:BillingPayment/cbc:PaidAmount) + " + taxes) + ']'},
     {"a summary line's value is a taxed one",
      "sac:SummaryDocumentsLine[not(sac:BillingPayment/cbc:InstructionID = '01')]"},
+    {"a summary line with a taxed value has its IGV subtotal",
+     "sac:SummaryDocumentsLine[sac:BillingPayment/cbc:PaidAmount > 0 and not(" + igv + ")]"},
 };
 
 class sunat_documents : public screen_test {
@@ -165,16 +167,18 @@ TEST_F(sunat_documents, every_kind_passes_the_schemas_and_the_amounts_agree_line
     auto odd_buyer = invoice_of();
     odd_buyer.comprador.RazSocial = R"(A|B ]]> <& "')";
     const QString credited = issue(on_credit),
-                  discounted_receipt = issue(receipt_of({line_of(lunch, 3, 10, 1)}));
+                  discounted_receipt = issue(receipt_of({line_of(lunch, 3, 10, 1)})),
+                  cent_receipt = issue(receipt_of({line_of(soda, 1, 0.02_d)}));
     const QString largest = issue(invoice_of({line_of(lunch, 100, 99999.99_d), line_of(soda, 1, 1.49_d)}));
     EXPECT_EQ(stored(largest).Importe_Total, 9999999.99_d);
 
     const document cash = sent(issue(invoice_of())), credit = sent(credited),
                    note = sent(credit_note(credited).id("Id_Documento"), factelect::fe_nota),
-                   receipt = sent(discounted_receipt),
+                   receipt = sent(discounted_receipt), cent_one = sent(cent_receipt),
                    cent = sent(issue(invoice_of({line_of(soda, 1, 0.02_d)}))),
                    long_one = sent(issue(invoice_of(ninety_nine_lines()))), large = sent(largest),
-                   odd = sent(issue(odd_buyer)), summary = annulled(discounted_receipt);
+                   odd = sent(issue(odd_buyer)), summary = annulled(discounted_receipt),
+                   cent_summary = annulled(cent_receipt);
     log_in("US001", "LC001");
     const QString sale = sell("1003", {lunch, soda, coffee});
     ASSERT_TRUE(caja::facturar_venta_caja(sale, ate_receipts, "US001"));
@@ -199,13 +203,16 @@ TEST_F(sunat_documents, every_kind_passes_the_schemas_and_the_amounts_agree_line
     EXPECT_EQ(texts(large.file, "cac:LegalMonetaryTotal/cbc:PayableAmount"), "9999999.99");
     EXPECT_EQ(texts(odd.file, "cac:AccountingCustomerParty//cbc:RegistrationName"), R"(A B ]]> <& "')");
     EXPECT_EQ(texts(summary.file, "sac:SummaryDocumentsLine/sac:BillingPayment/*"), "24.41|01");
+    EXPECT_EQ(texts(summary.file, "sac:SummaryDocumentsLine/cac:TaxTotal/cac:TaxSubtotal/*[not(*)]"), "4.39");
+    EXPECT_EQ(texts(cent_summary.file, "sac:SummaryDocumentsLine/cac:TaxTotal/cac:TaxSubtotal/*[not(*)]"),
+              "0.02|0.00");
     EXPECT_EQ(texts(sold_many.file, "cac:InvoiceLine/cac:Price/cbc:PriceAmount"), "2.11864");
     EXPECT_EQ(texts(sold.file, "cac:Signature//*[not(*)]"),
               "IDSignQW|" + oSet.text("PRG07") + '|' + oSet.text("PRG08") + "|#IDSignQW");
 
     const QString keep = qEnvironmentVariable("MORVEL_DOCUMENTS");
-    for (const auto& [file, schema] :
-         {cash, credit, note, receipt, cent, long_one, large, odd, summary, sold, sold_many}) {
+    for (const auto& [file, schema] : {cash, credit, note, receipt, cent_one, cent, long_one, large, odd,
+                                       summary, cent_summary, sold, sold_many}) {
         const QString name = QFileInfo(file).fileName();
         ASSERT_TRUE(QFile::exists(file)) << name;
         if (!schemas.isEmpty()) {

@@ -46,14 +46,17 @@ bool calidad::evaluacab_insertar(const cld_evaluacion_cab& evaluacion)
     return insert("cldevaluacioncab_insertar", evaluacion);
 }
 
+// Both procedures refuse an answer of a closed evaluation, and hold the evaluation's lock until the commit.
 bool calidad::evaluadet_insertar(const cld_evaluacion_det& respuesta)
 {
-    return insert("cldevaluaciondet_insertar", respuesta);
+    transaction tx;
+    return insert("cldevaluaciondet_insertar", respuesta) && tx.commit();
 }
 
 bool calidad::evaluadet_modificar(const cld_evaluacion_det& respuesta)
 {
-    return update("cldevaluaciondet_modificar", respuesta);
+    transaction tx;
+    return update("cldevaluaciondet_modificar", respuesta) && tx.commit();
 }
 
 result_set calidad::detalle_criterios_evaluacion(const QString& id_ficha, const QString& id_evaluacion)
@@ -83,11 +86,8 @@ result_set calidad::respuesta(const QString& id_evaluacion, const QString& id_cr
 std::optional<QString> calidad::registrar_respuesta(cld_evaluacion_det given)
 {
     transaction tx;
-    const auto evaluacion = locked_row<cld_evaluacion_cab>(given.Id_Evaluacion);
-    if (evaluacion.Valido && evaluacion.Estado != 1) {
-        mensaje("La evaluación ya está cerrada y no admite respuestas");
-        return std::nullopt;
-    }
+    // Under the evaluation's lock, two stations do not both find the criterion unanswered.
+    locked_row<cld_evaluacion_cab>(given.Id_Evaluacion);
     const record earlier = respuesta(given.Id_Evaluacion, given.Id_Criterio).first();
     const auto id = earlier ? earlier.text("Id_Registro") : sistema::generar_indice_local("CLD05");
     if (!id)

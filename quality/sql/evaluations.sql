@@ -29,6 +29,43 @@ CREATE TABLE IF NOT EXISTS cld_evaluacion_det (
     FOREIGN KEY (Id_Evaluacion) REFERENCES cld_evaluacion_cab (Id_Evaluacion)
 );
 
+-- An answer is stored only while its evaluation is open, and none is moved out of a closed one. The evaluation is
+-- locked as its closing locks it, and in the caller's transaction it stays so until the commit: a closing then
+-- counts the answer, or the answer is refused.
+CREATE PROCEDURE cld_exigir_abierta(pIdEvaluacion VARCHAR(15), pIdRegistro VARCHAR(15))
+BEGIN
+    DECLARE vActual VARCHAR(15);
+    DECLARE vCerradas INT;
+    SELECT MAX(Id_Evaluacion) INTO vActual FROM cld_evaluacion_det WHERE Id_Registro = pIdRegistro;
+    SELECT SUM(Estado <> 1) INTO vCerradas FROM cld_evaluacion_cab
+     WHERE Id_Evaluacion IN (pIdEvaluacion, IFNULL(vActual, pIdEvaluacion)) FOR UPDATE;
+    CALL prg_exigir(IFNULL(vCerradas, 0) = 0, 'La evaluación ya está cerrada y no admite respuestas');
+END;
+
+-- These two take the place of the generated ones, whose columns and order they keep.
+CREATE PROCEDURE cldevaluaciondet_insertar(pIdRegistro VARCHAR(15), pIdEvaluacion VARCHAR(15), pIdCriterio VARCHAR(15),
+                                           pValorObtenido VARCHAR(2), pValorTexto VARCHAR(240),
+                                           pIdUserRegisra VARCHAR(5), pFecRegistro DATE, pHorRegistro DECIMAL(4,0))
+BEGIN
+    CALL cld_exigir_abierta(pIdEvaluacion, pIdRegistro);
+    INSERT INTO cld_evaluacion_det (Id_Registro, Id_Evaluacion, Id_Criterio, Valor_Obtenido, Valor_Texto,
+                                    Id_User_Regisra, Fec_Registro, Hor_Registro)
+    VALUES (pIdRegistro, pIdEvaluacion, pIdCriterio, pValorObtenido, pValorTexto, pIdUserRegisra, pFecRegistro,
+            pHorRegistro);
+END;
+
+CREATE PROCEDURE cldevaluaciondet_modificar(pIdRegistro VARCHAR(15), pIdEvaluacion VARCHAR(15), pIdCriterio VARCHAR(15),
+                                            pValorObtenido VARCHAR(2), pValorTexto VARCHAR(240),
+                                            pIdUserRegisra VARCHAR(5), pFecRegistro DATE, pHorRegistro DECIMAL(4,0))
+BEGIN
+    CALL cld_exigir_abierta(pIdEvaluacion, pIdRegistro);
+    UPDATE cld_evaluacion_det
+       SET Id_Evaluacion = pIdEvaluacion, Id_Criterio = pIdCriterio, Valor_Obtenido = pValorObtenido,
+           Valor_Texto = pValorTexto, Id_User_Regisra = pIdUserRegisra, Fec_Registro = pFecRegistro,
+           Hor_Registro = pHorRegistro
+     WHERE Id_Registro = pIdRegistro;
+END;
+
 CREATE PROCEDURE cld_criterios_evaluacion(pIdFicha VARCHAR(15), pIdEvaluacion VARCHAR(15))
 BEGIN
     WITH criterios AS (

@@ -1,12 +1,15 @@
 #include "quality/data/calidad.h"
+#include "testing/books.h"
 #include "testing/database_test.h"
+
+#include <thread>
 
 namespace morvel {
 namespace {
 
 /// The demo sheet gives 20 points and has its limits at 50 and 75. This evaluation has five of its eight
-/// answers.
-const QString unfinished = "LC0000000000002";
+/// answers; the other one is closed, with all of them.
+const QString unfinished = "LC0000000000002", closed = "LC0000000000001";
 
 class scoring : public database_test {
 protected:
@@ -99,6 +102,71 @@ TEST_F(scoring, closing_needs_every_answer_and_freezes_the_result)
                                             .Estado = 1}));
     EXPECT_EQ(score(), "100.00|14|20|70.00|REGULAR");
     EXPECT_EQ(calidad::informe_evaluacion(unfinished).size(), 8);
+}
+
+TEST_F(scoring, a_closed_evaluation_takes_no_answer_whatever_stores_it)
+{
+    const auto answer_of = [](const QString& criterion) {
+        return sistema::registro_a_objeto<cld_evaluacion_det>(
+            calidad::respuesta(closed, criterion).first().text("Id_Registro"));
+    };
+    auto changed = answer_of("00001"), moved = answer_of("00002");
+    changed.Valor_Obtenido = changed.Valor_Obtenido == "0" ? "2" : "0";
+    moved.Id_Evaluacion = unfinished;
+    moved.Id_Criterio = "00007";
+    const cld_evaluacion_det added{.Id_Registro = "LC0009999999999",
+                                   .Id_Evaluacion = closed,
+                                   .Id_Criterio = "00099",
+                                   .Valor_Obtenido = "9"};
+    const QString refusal = "La evaluación ya está cerrada y no admite respuestas";
+    const QStringList tables{"cld_evaluacion_cab", "cld_evaluacion_det"};
+    const QString before = contents_of(tables);
+
+    EXPECT_FALSE(calidad::evaluadet_modificar(changed));
+    EXPECT_FALSE(calidad::evaluadet_modificar(moved));
+    EXPECT_FALSE(calidad::evaluadet_insertar(added));
+    EXPECT_FALSE(calidad::registrar_respuesta(
+        {.Id_Evaluacion = closed, .Id_Criterio = "00003", .Valor_Obtenido = "0"}));
+    EXPECT_EQ(messages(), QStringList(4, refusal));
+    // The procedures themselves, called as the generated ones are.
+    for (const auto& [procedure, row] : {std::pair{"cldevaluaciondet_modificar", changed},
+                                         {"cldevaluaciondet_modificar", moved},
+                                         {"cldevaluaciondet_insertar", added}}) {
+        try {
+            sql(QString("CALL %1(?, ?, ?, ?, ?, ?, ?, ?)").arg(procedure),
+                {row.Id_Registro, row.Id_Evaluacion, row.Id_Criterio, row.Valor_Obtenido, row.Valor_Texto,
+                 row.Id_User_Regisra, row.Fec_Registro, row.Hor_Registro});
+            ADD_FAILURE() << procedure << " stored " << row.Id_Registro.toStdString();
+        } catch (const odbc::error& refused) {
+            EXPECT_EQ(refused.text(), refusal) << procedure;
+        }
+    }
+    EXPECT_EQ(contents_of(tables), before);
+}
+
+TEST_F(scoring, a_closing_waits_for_an_answer_being_stored_and_counts_it)
+{
+    complete();
+    const QString open = score();
+    std::jthread closing;
+    {
+        transaction answering;
+        auto seven = sistema::registro_a_objeto<cld_evaluacion_det>(
+            calidad::respuesta(unfinished, "00007").first().text("Id_Registro"));
+        seven.Valor_Obtenido = "2";
+        ASSERT_TRUE(calidad::evaluadet_modificar(seven));
+        closing = std::jthread([] { EXPECT_TRUE(calidad::cerrar_evaluacion(unfinished)); });
+        // Time enough for a closing that did not wait to store the points without the new answer.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ASSERT_TRUE(answering.commit());
+    }
+    closing.join();
+    EXPECT_EQ(sistema::registro_a_objeto<cld_evaluacion_cab>(unfinished).Estado, 4);
+    EXPECT_EQ(open, "100.00|14|20|70.00|REGULAR");
+    EXPECT_EQ(score(), "100.00|16|20|80.00|ACEPTABLE");
+    EXPECT_EQ(
+        sql_text("SELECT SUM(Valor_Obtenido) FROM cld_evaluacion_det WHERE Id_Evaluacion = ?", {unfinished}),
+        "16");
 }
 
 TEST_F(scoring, a_closed_evaluation_prints_the_maximum_of_a_large_sheet)

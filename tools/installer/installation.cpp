@@ -5,6 +5,8 @@
 #include "tools/generator/basic_procedures.h"
 #include "tools/installer/sql_script.h"
 
+#include <QSet>
+
 namespace morvel {
 namespace {
 
@@ -16,14 +18,19 @@ void run_all(odbc::connection& connection, const QList<sql_statement>& statement
             statement.run(connection);
 }
 
-void install_basic_procedures(odbc::connection& connection)
+/// Those that no file writes itself: one that does gives the checks that its table needs.
+void install_basic_procedures(odbc::connection& connection, const QList<sql_statement>& statements)
 {
+    QSet<QString> written;
+    for (const sql_statement& statement : statements)
+        written += statement.routine_name().toLower();
     const auto schema = read_schema();
     if (!schema)
         throw odbc::error("No se pudo leer la estructura de la base de datos", 0);
     for (const schema_table& table : *schema)
         for (const basic_procedure& procedure : basic_procedures(table))
-            sql_statement{sql_statement::routine, procedure.text, procedure.name}.run(connection);
+            if (!written.contains(procedure.name.toLower()))
+                sql_statement{sql_statement::routine, procedure.text, procedure.name}.run(connection);
 }
 
 void install_first_administrator(odbc::connection& connection, const QString& password)
@@ -63,7 +70,7 @@ void install_schema()
     run_all(connection, statements, sql_statement::table);
     connection.run("SET foreign_key_checks = 1");
     run_all(connection, statements, sql_statement::routine);
-    install_basic_procedures(connection);
+    install_basic_procedures(connection, statements);
 }
 
 void install_database(const company& owner, const QString& administrator_password)

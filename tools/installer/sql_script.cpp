@@ -31,6 +31,8 @@ result_set sql_statement::run(odbc::connection& connection) const
     }
 }
 
+QString sql_statement::routine_name() const { return routine_heading.match(text).captured(2); }
+
 QList<sql_statement> parse_sql(const QString& script, const QString& name)
 {
     QList<sql_statement> statements;

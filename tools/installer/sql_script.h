@@ -14,6 +14,8 @@ struct sql_statement {
 
     /// A routine replaces the one of its name. A refusal is thrown with the origin in its text.
     result_set run(odbc::connection& connection) const;
+    /// The name of a routine; empty for any other statement.
+    QString routine_name() const;
 };
 
 QList<sql_statement> parse_sql(const QString& script, const QString& name);
