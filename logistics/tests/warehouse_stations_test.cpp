@@ -209,5 +209,50 @@ TEST_F(warehouse_stations, orders_of_approved_lines_and_the_approval_of_the_rest
     expect_books_balance();
 }
 
+/// A requirement's state, and its lines' state, approved quantity and approver, by item.
+QString decisions_on(const QString& id_requerimiento)
+{
+    return sql_text("SELECT c.Estado, GROUP_CONCAT(CONCAT_WS(' ', d.Estado, d.Cantd_Aprobada, "
+                    "NULLIF(d.Id_User_Aprueba, '')) "
+                    "ORDER BY d.Id_Item SEPARATOR ', ') "
+                    "FROM log_requerimiento_cab c JOIN log_requerimiento_det d USING (Id_Requerimiento) "
+                    "WHERE c.Id_Requerimiento = ? GROUP BY c.Estado",
+                    {id_requerimiento});
+}
+
+// Two stations of the office approve two new requirements at once, beside a third that waits. Past the
+// gateway, a deadlock fails the test instead of being tried again.
+TEST_F(warehouse_stations, approvals_of_different_requirements_at_once_touch_only_their_own_lines)
+{
+    constexpr int rounds = 40;
+    for (int round = 0; round < rounds; ++round) {
+        std::array<QString, 3> ids;
+        std::array<QStringList, 3> lines;
+        for (int r = 0; r < 3; ++r) {
+            ids[r] = call("log_registro_requerimiento_compra", {requirement_text({potato, "00011", quinoa})})
+                         .id("Id_Requerimiento");
+            lines[r] = sql_rows(
+                "SELECT Id_Registro FROM log_requerimiento_det WHERE Id_Requerimiento = ? ORDER BY Id_Item",
+                {ids[r]});
+        }
+        // One decides two lines and finishes its requirement, which refuses the third; the other decides
+        // two lines and leaves its requirement pending.
+        const auto decide = [&](int r, const QString& finish) {
+            return ids[r] + '|' + finish + "\r\n" + lines[r][0] + "|7.5|US000\r\n" + lines[r][1] + "|0|US000";
+        };
+        const std::array texts{decide(0, "S"), decide(1, "N")};
+        race(2, [&](int n) {
+            const QString wrong = process(texts[n]);
+            EXPECT_EQ(wrong, "") << "approval " << n << ", round " << round;
+            return wrong.isEmpty();
+        });
+        EXPECT_EQ(decisions_on(ids[0]), "2|2 7.500000 US000, 0 0.000000 US000, 0 0.000000")
+            << "round " << round;
+        EXPECT_EQ(decisions_on(ids[1]), "1|2 7.500000 US000, 0 0.000000 US000, 1 0.000000")
+            << "round " << round;
+        EXPECT_EQ(decisions_on(ids[2]), "1|1 0.000000, 1 0.000000, 1 0.000000") << "round " << round;
+    }
+}
+
 } // namespace
 } // namespace morvel
