@@ -1,5 +1,13 @@
+#include "security/data/personnel_file.h"
+#include "security/data/seguridad.h"
 #include "testing/books.h"
 #include "testing/database_test.h"
+#include "tools/installer/installation.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <thread>
 
 namespace morvel {
 namespace {
@@ -209,6 +217,47 @@ TEST_F(warehouse_stations, orders_of_approved_lines_and_the_approval_of_the_rest
     expect_books_balance();
 }
 
+/// Waits until that many connections to this test's database wait for a lock. The server renews what it shows
+/// of its transactions only once nobody has read it for a tenth of a second, so it is not asked more often.
+void await_lock_waits(int count)
+{
+    for (const QDeadlineTimer limit(10000); !limit.hasExpired(); QThread::msleep(300))
+        if (sql_text("SELECT COUNT(*) FROM information_schema.INNODB_TRX t "
+                     "JOIN information_schema.PROCESSLIST p ON p.ID = t.trx_mysql_thread_id "
+                     "WHERE t.trx_state = 'LOCK WAIT' AND p.DB = DATABASE()")
+                .toInt() >= count)
+            return;
+    ADD_FAILURE() << "no " << count << " connections waited for a lock";
+}
+
+/// While it lives, that kind of write ("INSERT", "UPDATE", "DELETE") on the table waits, with the row it
+/// writes in hand, until release().
+class held_writes {
+public:
+    held_writes(const QString& table, const QString& kind) : trigger_("hold_" + kind + '_' + table)
+    {
+        sql("CREATE TABLE IF NOT EXISTS compuerta (n INT PRIMARY KEY) ENGINE = InnoDB");
+        sql("INSERT IGNORE INTO compuerta VALUES (1)");
+        sql(QString("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW "
+                    "SELECT n INTO @compuerta FROM compuerta FOR UPDATE")
+                .arg(trigger_, kind, table));
+        gate_.run("START TRANSACTION");
+        gate_.run("SELECT n FROM compuerta FOR UPDATE");
+    }
+    ~held_writes()
+    {
+        release();
+        sql("DROP TRIGGER " + trigger_);
+    }
+    Q_DISABLE_COPY_MOVE(held_writes)
+
+    void release() { gate_.run("COMMIT"); }
+
+private:
+    QString trigger_;
+    odbc::connection gate_ = open_connection();
+};
+
 /// A requirement's state, and its lines' state, approved quantity and approver, by item.
 QString decisions_on(const QString& id_requerimiento)
 {
@@ -251,6 +300,83 @@ TEST_F(warehouse_stations, approvals_of_different_requirements_at_once_touch_onl
         EXPECT_EQ(decisions_on(ids[1]), "1|2 7.500000 US000, 0 0.000000 US000, 1 0.000000")
             << "round " << round;
         EXPECT_EQ(decisions_on(ids[2]), "1|1 0.000000, 1 0.000000, 1 0.000000") << "round " << round;
+    }
+}
+
+// What allows the office's approver to process requirements is the action of the position of his active
+// contract. Taken away while an approval that has checked it is still open, it waits for the approval's
+// commit; taken away first, it stops the approval, which waits to see it.
+TEST_F(warehouse_stations,
+       an_action_taken_away_or_a_contract_ended_during_an_approval_waits_for_it_or_stops_it)
+{
+    const struct {
+        const char* what;
+        /// The write of the change that is held while the approval comes.
+        const char *table, *kind;
+        std::function<bool()> change;
+        const char* undo;
+    } changes[] = {
+        {"taking the position's action away", "prg_acciones_cargo_det", "DELETE",
+         [] { return seguridad::procesar_acciones_cargo("LOG03", "001"); },
+         "INSERT INTO prg_acciones_cargo_det VALUES ('LOG03', '001')"},
+        {"ending the contract", "rhs_contratos", "UPDATE",
+         [] { return personnel_file::end_contract("0000000001", today(), ""); },
+         "UPDATE rhs_contratos SET Estado = 1 WHERE Id_Contrato = '0000000001'"},
+    };
+    const QString may_process =
+        "SELECT COUNT(*) FROM rhs_contratos c JOIN prg_acciones_cargo_det a ON a.Id_Cargo = c.Id_Cargo "
+        "WHERE c.Id_Personal = '00001' AND c.Estado = 1 AND a.Id_Accion = 'LOG03'";
+    const auto new_requirement = [] {
+        const QString id = call("log_registro_requerimiento_compra", {requirement_text({potato, quinoa})})
+                               .id("Id_Requerimiento");
+        return std::pair(id,
+                         sql_rows("SELECT Id_Registro FROM log_requerimiento_det WHERE Id_Requerimiento = ? "
+                                  "ORDER BY Id_Item",
+                                  {id}));
+    };
+
+    for (const auto& [what, table, kind, change, undo] : changes) {
+        {
+            const auto [id, lines] = new_requirement();
+            held_writes held("log_requerimiento_cab", "UPDATE");
+            QString wrong = "not run";
+            std::jthread approving([&] { wrong = process(id + "|S\r\n" + lines[0] + "|4|US000"); });
+            await_lock_waits(1);
+            bool changed = false;
+            std::jthread changing([&] { changed = change(); });
+            await_lock_waits(2);
+            held.release();
+            approving.join();
+            changing.join();
+            EXPECT_EQ(wrong, "") << what;
+            EXPECT_TRUE(changed) << what;
+            EXPECT_EQ(decisions_on(id), "2|2 4.000000 US000, 0 0.000000") << what;
+            EXPECT_EQ(sql_text(may_process), "0") << what;
+        }
+        sql(undo);
+        {
+            const auto [id, lines] = new_requirement();
+            const QStringList tables{"log_requerimiento_cab", "log_requerimiento_det"};
+            const QString before = contents_of(tables);
+            held_writes held(table, kind);
+            bool changed = false;
+            std::jthread changing([&] { changed = change(); });
+            await_lock_waits(1);
+            QString wrong = "not run";
+            std::jthread approving([&] { wrong = process(id + "|S\r\n" + lines[0] + "|4|US000"); });
+            await_lock_waits(2);
+            held.release();
+            approving.join();
+            changing.join();
+            EXPECT_EQ(wrong,
+                      "El cargo del usuario ADMIN no le permite PROCESAR REQUERIMIENTOS DE COMPRA; que lo "
+                      "haga un usuario cuyo cargo lo permita")
+                << what;
+            EXPECT_TRUE(changed) << what;
+            EXPECT_EQ(contents_of(tables), before) << what;
+            EXPECT_EQ(sql_text(may_process), "0") << what;
+        }
+        sql(undo);
     }
 }
 
