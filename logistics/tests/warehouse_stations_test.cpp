@@ -258,6 +258,17 @@ private:
     odbc::connection gate_ = open_connection();
 };
 
+/// Runs the first until the held write waits, then the second until it waits too, and lets both go on.
+void one_waiting_for_the_other(held_writes& held, const std::function<void()>& first,
+                               const std::function<void()>& second)
+{
+    const std::jthread one(first);
+    await_lock_waits(1);
+    const std::jthread other(second);
+    await_lock_waits(2);
+    held.release();
+}
+
 /// A requirement's state, and its lines' state, approved quantity and approver, by item.
 QString decisions_on(const QString& id_requerimiento)
 {
@@ -338,16 +349,12 @@ TEST_F(warehouse_stations,
     for (const auto& [what, table, kind, change, undo] : changes) {
         {
             const auto [id, lines] = new_requirement();
-            held_writes held("log_requerimiento_cab", "UPDATE");
             QString wrong = "not run";
-            std::jthread approving([&] { wrong = process(id + "|S\r\n" + lines[0] + "|4|US000"); });
-            await_lock_waits(1);
             bool changed = false;
-            std::jthread changing([&] { changed = change(); });
-            await_lock_waits(2);
-            held.release();
-            approving.join();
-            changing.join();
+            held_writes held("log_requerimiento_cab", "UPDATE");
+            one_waiting_for_the_other(
+                held, [&] { wrong = process(id + "|S\r\n" + lines[0] + "|4|US000"); },
+                [&] { changed = change(); });
             EXPECT_EQ(wrong, "") << what;
             EXPECT_TRUE(changed) << what;
             EXPECT_EQ(decisions_on(id), "2|2 4.000000 US000, 0 0.000000") << what;
@@ -358,16 +365,12 @@ TEST_F(warehouse_stations,
             const auto [id, lines] = new_requirement();
             const QStringList tables{"log_requerimiento_cab", "log_requerimiento_det"};
             const QString before = contents_of(tables);
-            held_writes held(table, kind);
-            bool changed = false;
-            std::jthread changing([&] { changed = change(); });
-            await_lock_waits(1);
             QString wrong = "not run";
-            std::jthread approving([&] { wrong = process(id + "|S\r\n" + lines[0] + "|4|US000"); });
-            await_lock_waits(2);
-            held.release();
-            approving.join();
-            changing.join();
+            bool changed = false;
+            held_writes held(table, kind);
+            one_waiting_for_the_other(
+                held, [&] { changed = change(); },
+                [&] { wrong = process(id + "|S\r\n" + lines[0] + "|4|US000"); });
             EXPECT_EQ(wrong,
                       "El cargo del usuario ADMIN no le permite PROCESAR REQUERIMIENTOS DE COMPRA; que lo "
                       "haga un usuario cuyo cargo lo permita")
