@@ -280,25 +280,38 @@ QString decisions_on(const QString& id_requerimiento)
                     {id_requerimiento});
 }
 
-// Two stations of the office approve two new requirements at once, beside a third that waits. Past the
-// gateway, a deadlock fails the test instead of being tried again.
+// Two stations of the office approve two new requirements of seven items at once, beside a third that waits.
+// Past the gateway, a deadlock fails the test instead of being tried again. Each round leaves the table as
+// small as a young company's, where an approval that decides most of a requirement's lines would rather read
+// the whole table than look its lines up one by one.
 TEST_F(warehouse_stations, approvals_of_different_requirements_at_once_touch_only_their_own_lines)
 {
     constexpr int rounds = 40;
+    const QStringList wanted{"00009", potato, "00011", "00012", quinoa, "00014", "00016"};
+    const int items = int(wanted.size()), decided = items - 1;
+    // The decided lines alternate between 7.5 approved and none; the last line is left to the finishing.
+    QStringList decisions;
+    for (int line = 0; line < decided; ++line)
+        decisions += line % 2 ? "0 0.000000 US000" : "2 7.500000 US000";
+    const QString decided_lines = decisions.join(", ");
+
     for (int round = 0; round < rounds; ++round) {
         std::array<QString, 3> ids;
         std::array<QStringList, 3> lines;
         for (int r = 0; r < 3; ++r) {
-            ids[r] = call("log_registro_requerimiento_compra", {requirement_text({potato, "00011", quinoa})})
-                         .id("Id_Requerimiento");
+            ids[r] =
+                call("log_registro_requerimiento_compra", {requirement_text(wanted)}).id("Id_Requerimiento");
             lines[r] = sql_rows(
                 "SELECT Id_Registro FROM log_requerimiento_det WHERE Id_Requerimiento = ? ORDER BY Id_Item",
                 {ids[r]});
+            ASSERT_EQ(lines[r].size(), items) << "round " << round;
         }
-        // One decides two lines and finishes its requirement, which refuses the third; the other decides
-        // two lines and leaves its requirement pending.
+        // One finishes its requirement, which refuses its last line; the other leaves its own pending.
         const auto decide = [&](int r, const QString& finish) {
-            return ids[r] + '|' + finish + "\r\n" + lines[r][0] + "|7.5|US000\r\n" + lines[r][1] + "|0|US000";
+            QStringList text{ids[r] + '|' + finish};
+            for (int line = 0; line < decided; ++line)
+                text += lines[r][line] + (line % 2 ? "|0|US000" : "|7.5|US000");
+            return text.join("\r\n");
         };
         const std::array texts{decide(0, "S"), decide(1, "N")};
         race(2, [&](int n) {
@@ -306,11 +319,14 @@ TEST_F(warehouse_stations, approvals_of_different_requirements_at_once_touch_onl
             EXPECT_EQ(wrong, "") << "approval " << n << ", round " << round;
             return wrong.isEmpty();
         });
-        EXPECT_EQ(decisions_on(ids[0]), "2|2 7.500000 US000, 0 0.000000 US000, 0 0.000000")
+        EXPECT_EQ(decisions_on(ids[0]), "2|" + decided_lines + ", 0 0.000000") << "round " << round;
+        EXPECT_EQ(decisions_on(ids[1]), "1|" + decided_lines + ", 1 0.000000") << "round " << round;
+        EXPECT_EQ(decisions_on(ids[2]), "1|" + QStringList(items, "1 0.000000").join(", "))
             << "round " << round;
-        EXPECT_EQ(decisions_on(ids[1]), "1|2 7.500000 US000, 0 0.000000 US000, 1 0.000000")
-            << "round " << round;
-        EXPECT_EQ(decisions_on(ids[2]), "1|1 0.000000, 1 0.000000, 1 0.000000") << "round " << round;
+
+        for (const char* table : {"log_requerimiento_det", "log_requerimiento_cab"})
+            sql(QString("DELETE FROM %1 WHERE Id_Requerimiento IN (?, ?, ?)").arg(table),
+                {ids[0], ids[1], ids[2]});
     }
 }
 
