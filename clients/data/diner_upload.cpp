@@ -178,7 +178,8 @@ bool diner_upload::store(const QList<sheet_row>& rows, const progress_report& pr
         if (answer.refused()) {
             refuse_row(rows[done], answer.mensaje());
         } else if (!answer) {
-            // The server is out of reach, and trying the other rows would only repeat its message.
+            // The user has been told why: the server is out of reach, or another station held the row's data
+            // for longer than a lock is waited for. Trying the other rows would only repeat the message.
             for (const sheet_row& left : rows.mid(done))
                 refuse_row(left, "No se registró: la carga se interrumpió");
             return false;

@@ -1,6 +1,7 @@
 -- One row of an upload workbook: stores the diner of that document, new or known, and from pAlta replaces its
 -- registration and all its settings. pServicios holds a record 'S|service|percentage|daily maximum' for each.
--- Any error is answered as a refusal, so that it is listed with its row and the upload goes on.
+-- An error is answered as a refusal, so that it is listed with its row and the upload goes on; but a deadlock
+-- or a lock that waited its time out goes back to the gateway, which tries the row again or tells the user.
 CREATE PROCEDURE com_cargar_comensal(
     pIdLocal VARCHAR(5), pIdCliente VARCHAR(5), pAlta DATE, pServicios LONGTEXT, pIdDocIdent VARCHAR(15),
     pNumDocumento VARCHAR(99), pApePat VARCHAR(60), pApeMat VARCHAR(60), pNombres VARCHAR(60), pSexo VARCHAR(1),
@@ -9,9 +10,13 @@ BEGIN
     DECLARE vCabecera, vMensaje VARCHAR(4000);
     DECLARE vComensal, vPeriodo VARCHAR(15);
     DECLARE vPrimero BIGINT;
+    DECLARE vError INT;
     DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN
-        GET DIAGNOSTICS CONDITION 1 vMensaje = MESSAGE_TEXT;
+        GET DIAGNOSTICS CONDITION 1 vError = MYSQL_ERRNO, vMensaje = MESSAGE_TEXT;
         ROLLBACK;
+        IF vError IN (1205, 1213) THEN
+            RESIGNAL;
+        END IF;
         SELECT '0' AS Estado, vMensaje AS Mensaje;
     END;
 

@@ -3,11 +3,30 @@
 #include "pos/tests/demo_sales.h"
 #include "testing/books.h"
 #include "testing/read_workbook.h"
+#include "tools/installer/installation.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <thread>
 
 namespace morvel {
 namespace {
 
 using namespace testing;
+
+/// Waits until that many connections to this test's database wait for a lock. The server renews what it shows
+/// of its transactions only once nobody has read it for a tenth of a second, so it is not asked more often.
+void await_lock_waits(int count)
+{
+    for (const QDeadlineTimer limit(10000); !limit.hasExpired(); QThread::msleep(300))
+        if (sql_text("SELECT COUNT(*) FROM information_schema.INNODB_TRX t "
+                     "JOIN information_schema.PROCESSLIST p ON p.ID = t.trx_mysql_thread_id "
+                     "WHERE t.trx_state = 'LOCK WAIT' AND p.DB = DATABASE()")
+                .toInt() >= count)
+            return;
+    ADD_FAILURE() << "no " << count << " connections waited for a lock";
+}
 
 class upload : public client_test {
 protected:
@@ -162,6 +181,63 @@ TEST_F(upload, nothing_is_written_until_the_file_its_client_a_service_and_the_da
     choose(workbook_with("90001.xlsx", ""));
     EXPECT_EQ(press_and_read("Procesar"), "El archivo o contiene datos a procesar");
     EXPECT_EQ(diners_of("90001"), before);
+}
+
+// Another station takes the counters of registrations and of diners in the opposite order to a new diner's
+// row.
+TEST_F(upload, a_row_that_meets_another_station_is_told_in_spanish_or_stored_once_it_goes_through)
+{
+    const QString path = workbook_with("90001.xlsx", "[1, 9000002, 'Soto', 'Paz', 'Luis', 'M']");
+    const QStringList tables{"com_comensales_cllientes", "com_hist_alta_baja_comensal",
+                             "com_comensal_set_serv", "prg_tablas"};
+    sql("CREATE TABLE lastre (n INT) ENGINE = InnoDB");
+    odbc::connection station = open_connection();
+    const auto take_counter = [&](const char* id_tabla) {
+        station.run("SELECT Valor_Indice FROM prg_tablas WHERE Id_Tabla = ? FOR UPDATE", {id_tabla});
+    };
+
+    // The station holds the registrations' counter for longer than the row may wait, which is cut to a second
+    // once the row has stored its diner.
+    sql("CREATE TRIGGER espera_corta BEFORE INSERT ON com_comensales_cllientes FOR EACH ROW "
+        "SET SESSION innodb_lock_wait_timeout = 1");
+    station.run("START TRANSACTION");
+    take_counter("COM06");
+    const QString before = contents_of(tables);
+    EXPECT_EQ(load(path), "La operación no se realizó porque otra estación usaba los mismos datos al mismo "
+                          "tiempo. No se grabó nada; vuelva a intentarlo.");
+    EXPECT_TRUE(user.current_row().endsWith("|Soto|Paz|Luis|M||No se registró: la carga se interrumpió"))
+        << user.current_row();
+    // The rows not stored, then the upload, which stays open since the load stopped.
+    user.close();
+    user.close();
+    EXPECT_EQ(contents_of(tables), before);
+    sql("DROP TRIGGER espera_corta");
+
+    // Still holding it, the station now wants the diners' counter, which the row holds by then. Having
+    // written more, the station is not the one that the server undoes: the row is, and it is tried again.
+    station.run("INSERT INTO lastre SELECT seq FROM seq_1_to_200");
+    bool crossed = false;
+    std::jthread crossing([&] {
+        await_lock_waits(1);
+        try {
+            take_counter("COM03");
+            crossed = true;
+        } catch (const odbc::error& error) {
+            ADD_FAILURE() << error.what();
+        }
+        station.run("ROLLBACK");
+    });
+    EXPECT_EQ(load(path), "Archivo Procesado");
+    crossing.join();
+    EXPECT_TRUE(crossed);
+    EXPECT_THAT(diners_of("90001"), Contains("001|09000002|Soto|Paz|Luis|M|"));
+    const QString id =
+        sql_text("SELECT Id_Registro FROM com_comensales_cllientes WHERE NumDocumento = '09000002'");
+    EXPECT_THAT(settings_of(id), ElementsAre("3|01/03/2024||80.00|2|0|1"));
+    EXPECT_EQ(sql_text("SELECT COUNT(*), MIN(Fec_Alta), MIN(Estado) FROM com_hist_alta_baja_comensal "
+                       "WHERE Id_Comensal = ?",
+                       {id}),
+              "1|01/03/2024|1");
 }
 
 } // namespace

@@ -95,13 +95,14 @@ BEGIN
     CALL prg_exigir(vExcedidas = 0, 'No puede aprobar compra mayor a lo solicitado');
     CALL prg_exigir(vOrdenadas = 0, 'Un item ya está en una orden de compra');
 
-    UPDATE log_requerimiento_det d JOIN log_decididas a ON a.Id_Registro = d.Id_Registro
+    -- Both updates go by the requirement's own lines, already locked. Read from the whole table, or through the
+    -- index of Estado, they would lock the lines of every other requirement too, and two approvals would deadlock.
+    UPDATE log_requerimiento_det d FORCE INDEX (Id_Requerimiento)
+      JOIN log_decididas a ON a.Id_Registro = d.Id_Registro
        SET d.Estado = IF(a.Cantidad > 0, 2, 0), d.Cantd_Aprobada = a.Cantidad, d.Id_User_Aprueba = a.Id_User,
            d.Fec_Aprueba = CURDATE(), d.Hor_Aprueba = prg_hora_actual()
-     WHERE d.Estado <> 3;
+     WHERE d.Id_Requerimiento = vId AND d.Estado <> 3;
     IF doc_campo(vCabecera, 2) = 'S' THEN
-        -- By the requirement's own lines, already locked: through the index of Estado it would lock the open lines of
-        -- every other requirement too, and two approvals would deadlock.
         UPDATE log_requerimiento_det FORCE INDEX (Id_Requerimiento) SET Estado = 0
          WHERE Id_Requerimiento = vId AND Estado = 1;
         UPDATE log_requerimiento_cab SET Estado = 2 WHERE Id_Requerimiento = vId;

@@ -1,5 +1,13 @@
+#include "security/data/personnel_file.h"
+#include "security/data/seguridad.h"
 #include "testing/books.h"
 #include "testing/database_test.h"
+#include "tools/installer/installation.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <thread>
 
 namespace morvel {
 namespace {
@@ -207,6 +215,188 @@ TEST_F(warehouse_stations, orders_of_approved_lines_and_the_approval_of_the_rest
             {potato, quinoa}),
         "PAPA 3,QUINUA 2");
     expect_books_balance();
+}
+
+/// Waits until that many connections to this test's database wait for a lock. The server renews what it shows
+/// of its transactions only once nobody has read it for a tenth of a second, so it is not asked more often.
+void await_lock_waits(int count)
+{
+    for (const QDeadlineTimer limit(10000); !limit.hasExpired(); QThread::msleep(300))
+        if (sql_text("SELECT COUNT(*) FROM information_schema.INNODB_TRX t "
+                     "JOIN information_schema.PROCESSLIST p ON p.ID = t.trx_mysql_thread_id "
+                     "WHERE t.trx_state = 'LOCK WAIT' AND p.DB = DATABASE()")
+                .toInt() >= count)
+            return;
+    ADD_FAILURE() << "no " << count << " connections waited for a lock";
+}
+
+/// While it lives, that kind of write ("INSERT", "UPDATE", "DELETE") on the table waits, with the row it
+/// writes in hand, until release().
+class held_writes {
+public:
+    held_writes(const QString& table, const QString& kind) : trigger_("hold_" + kind + '_' + table)
+    {
+        sql("CREATE TABLE IF NOT EXISTS compuerta (n INT PRIMARY KEY) ENGINE = InnoDB");
+        sql("INSERT IGNORE INTO compuerta VALUES (1)");
+        sql(QString("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW "
+                    "SELECT n INTO @compuerta FROM compuerta FOR UPDATE")
+                .arg(trigger_, kind, table));
+        gate_.run("START TRANSACTION");
+        gate_.run("SELECT n FROM compuerta FOR UPDATE");
+    }
+    ~held_writes()
+    {
+        release();
+        sql("DROP TRIGGER " + trigger_);
+    }
+    Q_DISABLE_COPY_MOVE(held_writes)
+
+    void release() { gate_.run("COMMIT"); }
+
+private:
+    QString trigger_;
+    odbc::connection gate_ = open_connection();
+};
+
+/// Runs the first until the held write waits, then the second until it waits too, and lets both go on.
+void one_waiting_for_the_other(held_writes& held, const std::function<void()>& first,
+                               const std::function<void()>& second)
+{
+    const std::jthread one(first);
+    await_lock_waits(1);
+    const std::jthread other(second);
+    await_lock_waits(2);
+    held.release();
+}
+
+/// A requirement's state, and its lines' state, approved quantity and approver, by item.
+QString decisions_on(const QString& id_requerimiento)
+{
+    return sql_text("SELECT c.Estado, GROUP_CONCAT(CONCAT_WS(' ', d.Estado, d.Cantd_Aprobada, "
+                    "NULLIF(d.Id_User_Aprueba, '')) "
+                    "ORDER BY d.Id_Item SEPARATOR ', ') "
+                    "FROM log_requerimiento_cab c JOIN log_requerimiento_det d USING (Id_Requerimiento) "
+                    "WHERE c.Id_Requerimiento = ? GROUP BY c.Estado",
+                    {id_requerimiento});
+}
+
+// Two stations of the office approve two new requirements of seven items at once, beside a third that waits.
+// Past the gateway, a deadlock fails the test instead of being tried again. Each round leaves the table as
+// small as a young company's, where an approval that decides most of a requirement's lines would rather read
+// the whole table than look its lines up one by one.
+TEST_F(warehouse_stations, approvals_of_different_requirements_at_once_touch_only_their_own_lines)
+{
+    constexpr int rounds = 40;
+    const QStringList wanted{"00009", potato, "00011", "00012", quinoa, "00014", "00016"};
+    const int items = int(wanted.size()), decided = items - 1;
+    // The decided lines alternate between 7.5 approved and none; the last line is left to the finishing.
+    QStringList decisions;
+    for (int line = 0; line < decided; ++line)
+        decisions += line % 2 ? "0 0.000000 US000" : "2 7.500000 US000";
+    const QString decided_lines = decisions.join(", ");
+
+    for (int round = 0; round < rounds; ++round) {
+        std::array<QString, 3> ids;
+        std::array<QStringList, 3> lines;
+        for (int r = 0; r < 3; ++r) {
+            ids[r] =
+                call("log_registro_requerimiento_compra", {requirement_text(wanted)}).id("Id_Requerimiento");
+            lines[r] = sql_rows(
+                "SELECT Id_Registro FROM log_requerimiento_det WHERE Id_Requerimiento = ? ORDER BY Id_Item",
+                {ids[r]});
+            ASSERT_EQ(lines[r].size(), items) << "round " << round;
+        }
+        // One finishes its requirement, which refuses its last line; the other leaves its own pending.
+        const auto decide = [&](int r, const QString& finish) {
+            QStringList text{ids[r] + '|' + finish};
+            for (int line = 0; line < decided; ++line)
+                text += lines[r][line] + (line % 2 ? "|0|US000" : "|7.5|US000");
+            return text.join("\r\n");
+        };
+        const std::array texts{decide(0, "S"), decide(1, "N")};
+        race(2, [&](int n) {
+            const QString wrong = process(texts[n]);
+            EXPECT_EQ(wrong, "") << "approval " << n << ", round " << round;
+            return wrong.isEmpty();
+        });
+        EXPECT_EQ(decisions_on(ids[0]), "2|" + decided_lines + ", 0 0.000000") << "round " << round;
+        EXPECT_EQ(decisions_on(ids[1]), "1|" + decided_lines + ", 1 0.000000") << "round " << round;
+        EXPECT_EQ(decisions_on(ids[2]), "1|" + QStringList(items, "1 0.000000").join(", "))
+            << "round " << round;
+
+        for (const char* table : {"log_requerimiento_det", "log_requerimiento_cab"})
+            sql(QString("DELETE FROM %1 WHERE Id_Requerimiento IN (?, ?, ?)").arg(table),
+                {ids[0], ids[1], ids[2]});
+    }
+}
+
+// What allows the office's approver to process requirements is the action of the position of his active
+// contract. Taken away while an approval that has checked it is still open, it waits for the approval's
+// commit; taken away first, it stops the approval, which waits to see it.
+TEST_F(warehouse_stations,
+       an_action_taken_away_or_a_contract_ended_during_an_approval_waits_for_it_or_stops_it)
+{
+    const struct {
+        const char* what;
+        /// The write of the change that is held while the approval comes.
+        const char *table, *kind;
+        std::function<bool()> change;
+        const char* undo;
+    } changes[] = {
+        {"taking the position's action away", "prg_acciones_cargo_det", "DELETE",
+         [] { return seguridad::procesar_acciones_cargo("LOG03", "001"); },
+         "INSERT INTO prg_acciones_cargo_det VALUES ('LOG03', '001')"},
+        {"ending the contract", "rhs_contratos", "UPDATE",
+         [] { return personnel_file::end_contract("0000000001", today(), ""); },
+         "UPDATE rhs_contratos SET Estado = 1 WHERE Id_Contrato = '0000000001'"},
+    };
+    const QString may_process =
+        "SELECT COUNT(*) FROM rhs_contratos c JOIN prg_acciones_cargo_det a ON a.Id_Cargo = c.Id_Cargo "
+        "WHERE c.Id_Personal = '00001' AND c.Estado = 1 AND a.Id_Accion = 'LOG03'";
+    const auto new_requirement = [] {
+        const QString id = call("log_registro_requerimiento_compra", {requirement_text({potato, quinoa})})
+                               .id("Id_Requerimiento");
+        return std::pair(id,
+                         sql_rows("SELECT Id_Registro FROM log_requerimiento_det WHERE Id_Requerimiento = ? "
+                                  "ORDER BY Id_Item",
+                                  {id}));
+    };
+
+    for (const auto& [what, table, kind, change, undo] : changes) {
+        {
+            const auto [id, lines] = new_requirement();
+            QString wrong = "not run";
+            bool changed = false;
+            held_writes held("log_requerimiento_cab", "UPDATE");
+            one_waiting_for_the_other(
+                held, [&] { wrong = process(id + "|S\r\n" + lines[0] + "|4|US000"); },
+                [&] { changed = change(); });
+            EXPECT_EQ(wrong, "") << what;
+            EXPECT_TRUE(changed) << what;
+            EXPECT_EQ(decisions_on(id), "2|2 4.000000 US000, 0 0.000000") << what;
+            EXPECT_EQ(sql_text(may_process), "0") << what;
+        }
+        sql(undo);
+        {
+            const auto [id, lines] = new_requirement();
+            const QStringList tables{"log_requerimiento_cab", "log_requerimiento_det"};
+            const QString before = contents_of(tables);
+            QString wrong = "not run";
+            bool changed = false;
+            held_writes held(table, kind);
+            one_waiting_for_the_other(
+                held, [&] { changed = change(); },
+                [&] { wrong = process(id + "|S\r\n" + lines[0] + "|4|US000"); });
+            EXPECT_EQ(wrong,
+                      "El cargo del usuario ADMIN no le permite PROCESAR REQUERIMIENTOS DE COMPRA; que lo "
+                      "haga un usuario cuyo cargo lo permita")
+                << what;
+            EXPECT_TRUE(changed) << what;
+            EXPECT_EQ(contents_of(tables), before) << what;
+            EXPECT_EQ(sql_text(may_process), "0") << what;
+        }
+        sql(undo);
+    }
 }
 
 } // namespace
