@@ -83,5 +83,8 @@ QString fault(const action_result& answer);
 
 /// Runs the action in that many threads at once, each with its number, and counts those that answer true.
 int race(int stations, const std::function<bool(int)>& action);
+/// Waits until that many connections to this test's database wait for a lock, and fails the test if none do
+/// within ten seconds.
+void await_lock_waits(int count);
 
 } // namespace morvel

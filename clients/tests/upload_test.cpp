@@ -15,19 +15,6 @@ namespace {
 
 using namespace testing;
 
-/// Waits until that many connections to this test's database wait for a lock. The server renews what it shows
-/// of its transactions only once nobody has read it for a tenth of a second, so it is not asked more often.
-void await_lock_waits(int count)
-{
-    for (const QDeadlineTimer limit(10000); !limit.hasExpired(); QThread::msleep(300))
-        if (sql_text("SELECT COUNT(*) FROM information_schema.INNODB_TRX t "
-                     "JOIN information_schema.PROCESSLIST p ON p.ID = t.trx_mysql_thread_id "
-                     "WHERE t.trx_state = 'LOCK WAIT' AND p.DB = DATABASE()")
-                .toInt() >= count)
-            return;
-    ADD_FAILURE() << "no " << count << " connections waited for a lock";
-}
-
 class upload : public client_test {
 protected:
     upload() { on_client("Personal  Comensal"); }
