@@ -1,3 +1,4 @@
+#include "core/ui/dialogs.h"
 #include "testing/database_test.h"
 
 #include <QApplication>
@@ -104,6 +105,21 @@ protected:
                                          active().toStdString());
         if (!keys.isEmpty())
             xdotool(QStringList{"sleep", "0.5", "key", "--delay", "60"} + keys.split(u' '));
+    }
+
+    /// Logs in as the administrator at the dining hall of Ate, where a register is open.
+    void log_in_at_ate()
+    {
+        in_window("Acceso al Sistema", "Down Return " + spelt("admin") + " Return " + spelt(test_password) +
+                                           " Return c Return Return");
+    }
+
+    /// The window, found by its title, as it is now.
+    shown_window on_screen(const QString& title) const
+    {
+        return shown(
+            xdotool({"search", "--onlyvisible", "--name", '^' + QRegularExpression::escape(title) + '$'})
+                .section(u'\n', 0, 0));
     }
 
     /// The open drop-down list of the window that has the focus, saved under that name when pictures are.
@@ -261,6 +277,25 @@ TEST_F(real_window, every_drop_down_list_opens_whole_with_its_chosen_entry_highl
     in_window(line, "Escape Return 2 Return Tab Tab Tab alt+Down");
     expect_whole("price-lists", 2);
     save_screen("invoice-line");
+}
+
+TEST_F(real_window, a_question_over_the_quick_service_leaves_the_diner_in_view_and_keeps_it_by_default)
+{
+    log_in_at_ate();
+    const QString sale = "Registro de Consumo en Punto de Venta", quick = "Registro de Consumo Rapido";
+    in_window("Morvel 5.0", "alt+c");
+    in_window("Morvel 5.0", "p");
+    in_window(sale, "shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab a Tab space");
+    in_window(quick, spelt("41000001") + " Return Escape");
+    in_window(message_title, "");
+    save_screen("question-over-quick-service");
+    const QRect asked_about = on_screen(quick).place, question = on_screen(message_title).place;
+    EXPECT_FALSE(question.intersects(asked_about)) << "the question covers the diner's name";
+
+    in_window(message_title, "Return");
+    in_window(quick, "Escape");
+    in_window(message_title, "alt+s");
+    in_window(sale, "");
 }
 
 } // namespace
