@@ -122,19 +122,30 @@ protected:
                 .section(u'\n', 0, 0));
     }
 
-    /// The open drop-down list of the window that has the focus, saved under that name when pictures are.
-    QImage open_list(const QString& name) const
+    /// Presses the keys in that window, which bring the focus to a drop-down list, and opens the list with
+    /// Alt+Down. Its picture is saved under that name when pictures are.
+    QImage open_list(const QString& title, const QString& keys, const QString& name)
     {
-        for (const QDeadlineTimer limit(10'000); !limit.hasExpired(); QThread::msleep(100))
-            for (const QString& id :
-                 xdotool({"search", "--onlyvisible", "--classname", "morvel"}).split(u'\n'))
-                if (xwininfo(id).contains(QRegularExpression("Override Redirect State: +yes"))) {
-                    QThread::msleep(300);
-                    const QImage list = shown(id).picture;
-                    save(list, name);
-                    return list;
-                }
-        throw std::runtime_error("no list opened for " + name.toStdString());
+        in_window(title, keys);
+        const auto wait_for = [&](bool open) {
+            for (const QDeadlineTimer limit(10'000); popup().has_value() != open; QThread::msleep(100))
+                if (limit.hasExpired())
+                    throw std::runtime_error(
+                        QString("the list %1 did not %2").arg(name, open ? "open" : "close").toStdString());
+            return popup().value_or(QString());
+        };
+        wait_for(false);
+        xdotool({"key", "alt+Down"});
+        const QString id = wait_for(true);
+        // Until it is drawn the list may still change.
+        const QDeadlineTimer limit(3'000);
+        QImage list = shown(id).picture;
+        for (QImage last; list != last && !limit.hasExpired(); list = shown(id).picture) {
+            last = list;
+            QThread::msleep(200);
+        }
+        save(list, name);
+        return list;
     }
 
     /// Saves the whole screen under that name, when pictures are being saved.
@@ -148,6 +159,16 @@ protected:
     QProcess program;
 
 private:
+    /// The window of the open list, if there is one: the only kind of the program's own that the window
+    /// manager does not frame, but for a tip, which the pointer left in a corner brings up nowhere.
+    std::optional<QString> popup() const
+    {
+        for (const QString& id : xdotool({"search", "--onlyvisible", "--classname", "morvel"}).split(u'\n'))
+            if (!id.isEmpty() && xwininfo(id).contains(QRegularExpression("Override Redirect State: +yes")))
+                return id;
+        return std::nullopt;
+    }
+
     shown_window shown(const QString& id) const
     {
         const QString about = xwininfo(id);
@@ -237,30 +258,26 @@ TEST_F(real_window, a_user_logs_in_adds_a_site_and_closes_the_program)
 
 TEST_F(real_window, every_drop_down_list_opens_whole_with_its_chosen_entry_highlighted)
 {
-    const auto expect_whole = [this](const QString& name, int entries, std::optional<int> chosen = {}) {
-        EXPECT_THAT(faults_of_open_list(open_list(name), entries, chosen), IsEmpty()) << name.toStdString();
+    const auto expect_whole = [this](const QString& title, const QString& keys, const QString& name,
+                                     int entries, std::optional<int> chosen = {}) {
+        EXPECT_THAT(faults_of_open_list(open_list(title, keys, name), entries, chosen), IsEmpty())
+            << name.toStdString();
     };
     const QString log_in = "Acceso al Sistema";
-    in_window(log_in, "alt+Down");
-    expect_whole("servers", 2);
-    in_window(log_in, "Escape Down alt+Down");
-    expect_whole("servers-chosen", 2, 0);
-    in_window(log_in,
-              "Escape Return " + spelt("admin") + " Return " + spelt(test_password) + " Return alt+Down");
-    expect_whole("sites", 3);
+    expect_whole(log_in, "", "servers", 2);
+    expect_whole(log_in, "Escape Down", "servers-chosen", 2, 0);
+    expect_whole(log_in, "Escape Return " + spelt("admin") + " Return " + spelt(test_password) + " Return",
+                 "sites", 3);
     in_window(log_in, "Escape c Return Return");
 
     const QString sale = "Registro de Consumo en Punto de Venta";
     in_window("Morvel 5.0", "alt+c");
     in_window("Morvel 5.0", "p");
     // Back from the diner's box, past the register's tools, to the quick service and the document to issue.
-    in_window(sale, "shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab alt+Down");
-    expect_whole("quick-services", 3);
+    expect_whole(sale, "shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab", "quick-services", 3);
     save_screen("point-of-sale");
-    in_window(sale, "Escape a alt+Down");
-    expect_whole("quick-services-chosen", 3, 1);
-    in_window(sale, "Escape shift+Tab shift+Tab alt+Down");
-    expect_whole("documents", 3, 0);
+    expect_whole(sale, "Escape a", "quick-services-chosen", 3, 1);
+    expect_whole(sale, "Escape shift+Tab shift+Tab", "documents", 3, 0);
     in_window(sale, "Escape Escape");
 
     in_window("Morvel 5.0", "alt+f");
@@ -270,12 +287,9 @@ TEST_F(real_window, every_drop_down_list_opens_whole_with_its_chosen_entry_highl
     in_window("Condiciones de Pago", "Return");
     in_window("Generar nuevo comprobante", "Tab Tab " + spelt("20500000016") + " Return alt+a");
     const QString line = "Agregar Item al comprobante";
-    in_window(line, "alt+Down");
-    expect_whole("origins", 2);
-    in_window(line, "Escape i alt+Down");
-    expect_whole("origins-chosen", 2, 1);
-    in_window(line, "Escape Return 2 Return Tab Tab Tab alt+Down");
-    expect_whole("price-lists", 2);
+    expect_whole(line, "", "origins", 2);
+    expect_whole(line, "Escape i", "origins-chosen", 2, 1);
+    expect_whole(line, "Escape Return 2 Return Tab Tab Tab", "price-lists", 2);
     save_screen("invoice-line");
 }
 
