@@ -1,26 +1,90 @@
+#include "core/ui/dialogs.h"
 #include "testing/database_test.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPalette>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
+#include <QtEndian>
 
 namespace morvel {
 namespace {
+
+using testing::IsEmpty;
+
+/// A window where the X server shows it.
+struct shown_window {
+    QRect place;
+    QImage picture;
+};
+
+/// What is wrong with an open drop-down list of that many entries, one of which may be chosen: each entry's
+/// text must lie whole in the middle of a row of the list's own, and only the chosen entry be highlighted.
+QStringList faults_of_open_list(const QImage& list, int entries, std::optional<int> chosen)
+{
+    const auto inked = [&](int y) {
+        for (int x = 2; x < list.width() - 2; ++x)
+            if (qGray(list.pixel(x, y)) < 100)
+                return true;
+        return false;
+    };
+    // An accent lies a row or two above its letter.
+    constexpr int accent_gap = 3;
+    QList<std::pair<int, int>> texts;
+    for (int y = 1; y < list.height() - 1; ++y)
+        if (inked(y) && (texts.isEmpty() || y - texts.last().second > accent_gap))
+            texts += {y, y};
+        else if (inked(y))
+            texts.last().second = y;
+
+    QStringList faults;
+    const int row = (list.height() - 2) / entries;
+    if (texts.size() != entries || (list.height() - 2) % entries != 0)
+        return {QString("%1 rows of text in a list %2 high, where %3 entries are listed")
+                    .arg(texts.size())
+                    .arg(list.height())
+                    .arg(entries)};
+    const QColor highlight = QApplication::palette().color(QPalette::Highlight);
+    // Every entry holds a capital letter; a text less tall than one is cut.
+    const int capital = QFontMetrics(QApplication::font()).capHeight();
+    for (int entry = 0; entry < entries; ++entry) {
+        const int top = 1 + entry * row;
+        const auto [first, last] = texts[entry];
+        if (last - first + 1 < capital)
+            faults += QString("the text of entry %1 is cut to %2 rows").arg(entry + 1).arg(last - first + 1);
+        else if (std::abs((first + last) / 2 - (top + row / 2)) > 2)
+            faults += QString("the text of entry %1 lies at rows %2 to %3, off the middle of rows %4 to %5")
+                          .arg(entry + 1)
+                          .arg(first)
+                          .arg(last)
+                          .arg(top)
+                          .arg(top + row - 1);
+        if ((list.pixelColor(3, top + row / 2) == highlight) != (chosen == entry))
+            faults += QString("entry %1 is %2highlighted").arg(entry + 1).arg(chosen == entry ? "not " : "");
+    }
+    return faults;
+}
 
 /// The built program on an X server of its own, worked only through the keyboard.
 class real_window : public database_test {
 protected:
     real_window()
     {
-        server_.start("Xvfb",
-                      {"-displayfd", "1", "-screen", "0", "1366x768x24", "-nolisten", "tcp", "-noreset"});
+        server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1366x768x24", "-nolisten", "tcp",
+                               "-noreset", "-fbdir", screen_.path()});
         EXPECT_TRUE(server_.waitForReadyRead(60'000));
         environment_.insert("DISPLAY", ':' + QString(server_.readAll()).trimmed());
         environment_.insert("HOME", program_folder());
         environment_.insert("QT_QPA_PLATFORM", "xcb");
         start(manager_, "openbox", {"--sm-disable"});
         start(program, QCoreApplication::applicationDirPath() + "/morvel", {});
+        // Away from every control, the pointer brings up no tip.
+        xdotool({"mousemove", "1365", "767"});
     }
 
     ~real_window() override
@@ -39,8 +103,53 @@ protected:
             if (limit.hasExpired())
                 throw std::runtime_error("waiting for " + title.toStdString() + " in " +
                                          active().toStdString());
-        xdotool(QStringList{"sleep", "0.5", "key", "--delay", "60"} + keys.split(u' '));
+        if (!keys.isEmpty())
+            xdotool(QStringList{"sleep", "0.5", "key", "--delay", "60"} + keys.split(u' '));
     }
+
+    /// Logs in as the administrator at the dining hall of Ate, where a register is open.
+    void log_in_at_ate()
+    {
+        in_window("Acceso al Sistema", "Down Return " + spelt("admin") + " Return " + spelt(test_password) +
+                                           " Return c Return Return");
+    }
+
+    /// The window, found by its title, as it is now.
+    shown_window on_screen(const QString& title) const
+    {
+        return shown(
+            xdotool({"search", "--onlyvisible", "--name", '^' + QRegularExpression::escape(title) + '$'})
+                .section(u'\n', 0, 0));
+    }
+
+    /// Presses the keys in that window, which bring the focus to a drop-down list, and opens the list with
+    /// Alt+Down. Its picture is saved under that name when pictures are.
+    QImage open_list(const QString& title, const QString& keys, const QString& name)
+    {
+        in_window(title, keys);
+        const auto wait_for = [&](bool open) {
+            for (const QDeadlineTimer limit(10'000); popup().has_value() != open; QThread::msleep(100))
+                if (limit.hasExpired())
+                    throw std::runtime_error(
+                        QString("the list %1 did not %2").arg(name, open ? "open" : "close").toStdString());
+            return popup().value_or(QString());
+        };
+        wait_for(false);
+        xdotool({"key", "alt+Down"});
+        const QString id = wait_for(true);
+        // Until it is drawn the list may still change.
+        const QDeadlineTimer limit(3'000);
+        QImage list = shown(id).picture;
+        for (QImage last; list != last && !limit.hasExpired(); list = shown(id).picture) {
+            last = list;
+            QThread::msleep(200);
+        }
+        save(list, name);
+        return list;
+    }
+
+    /// Saves the whole screen under that name, when pictures are being saved.
+    void save_screen(const QString& name) const { save(screen(), name); }
 
     static QString spelt(const QString& text)
     {
@@ -50,6 +159,59 @@ protected:
     QProcess program;
 
 private:
+    /// The window of the open list, if there is one: the only kind of the program's own that the window
+    /// manager does not frame, but for a tip, which the pointer left in a corner brings up nowhere.
+    std::optional<QString> popup() const
+    {
+        for (const QString& id : xdotool({"search", "--onlyvisible", "--classname", "morvel"}).split(u'\n'))
+            if (!id.isEmpty() && xwininfo(id).contains(QRegularExpression("Override Redirect State: +yes")))
+                return id;
+        return std::nullopt;
+    }
+
+    shown_window shown(const QString& id) const
+    {
+        const QString about = xwininfo(id);
+        const auto number = [&](const QString& field) {
+            return QRegularExpression(field + ": +(-?\\d+)").match(about).captured(1).toInt();
+        };
+        const QRect place(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
+                          number("Height"));
+        return {place, screen().copy(place)};
+    }
+
+    /// What the X server shows, from the image of its screen that it keeps in a file.
+    QImage screen() const
+    {
+        QFile file(screen_.filePath("Xvfb_screen0"));
+        if (!file.open(QIODevice::ReadOnly))
+            throw std::runtime_error("the X server keeps no image of its screen");
+        const QByteArray image = file.readAll();
+        const auto header = [&](int field) { return qFromBigEndian<quint32>(image.constData() + 4 * field); };
+        const quint32 start = header(0) + header(19) * 12, width = header(4), height = header(5),
+                      line = header(12);
+        if (header(11) != 32 || header(7) != 0 || quint64(image.size()) < start + quint64(line) * height)
+            throw std::runtime_error("the image of the screen is not of 32 bits a pixel");
+        QImage shown(int(width), int(height), QImage::Format_RGB32);
+        for (quint32 y = 0; y < height; ++y)
+            std::memcpy(shown.scanLine(int(y)), image.constData() + start + y * line, width * 4);
+        return shown;
+    }
+
+    static void save(const QImage& picture, const QString& name)
+    {
+        if (const QString folder = qEnvironmentVariable("MORVEL_PICTURES"); !folder.isEmpty())
+            picture.save(QDir(folder).filePath("real_window-" + name + ".png"));
+    }
+
+    QString xwininfo(const QString& id) const
+    {
+        QProcess tool;
+        start(tool, "xwininfo", {"-id", id});
+        tool.waitForFinished();
+        return tool.readAllStandardOutput();
+    }
+
     void start(QProcess& process, const QString& name, const QStringList& arguments) const
     {
         process.setProcessEnvironment(environment_);
@@ -65,6 +227,7 @@ private:
         return QString(tool.readAllStandardOutput()).trimmed();
     }
 
+    QTemporaryDir screen_;
     QProcess server_, manager_;
     QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();
 };
@@ -91,6 +254,62 @@ TEST_F(real_window, a_user_logs_in_adds_a_site_and_closes_the_program)
             "SELECT LEFT(s.Id_Sesion, 5), s.Estado, b.Accion, l.Desc_Larga, l.Direccion FROM seg_bitacora b "
             "JOIN seg_sesiones s USING (Id_Sesion) JOIN gen_locales l ON l.Id_Local = b.Id_RegTabla"),
         "LC000|0|N|NORTE|PIURA");
+}
+
+TEST_F(real_window, every_drop_down_list_opens_whole_with_its_chosen_entry_highlighted)
+{
+    const auto expect_whole = [this](const QString& title, const QString& keys, const QString& name,
+                                     int entries, std::optional<int> chosen = {}) {
+        EXPECT_THAT(faults_of_open_list(open_list(title, keys, name), entries, chosen), IsEmpty())
+            << name.toStdString();
+    };
+    const QString log_in = "Acceso al Sistema";
+    expect_whole(log_in, "", "servers", 2);
+    expect_whole(log_in, "Escape Down", "servers-chosen", 2, 0);
+    expect_whole(log_in, "Escape Return " + spelt("admin") + " Return " + spelt(test_password) + " Return",
+                 "sites", 3);
+    in_window(log_in, "Escape c Return Return");
+
+    const QString sale = "Registro de Consumo en Punto de Venta";
+    in_window("Morvel 5.0", "alt+c");
+    in_window("Morvel 5.0", "p");
+    // Back from the diner's box, past the register's tools, to the quick service and the document to issue.
+    expect_whole(sale, "shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab", "quick-services", 3);
+    save_screen("point-of-sale");
+    expect_whole(sale, "Escape a", "quick-services-chosen", 3, 1);
+    expect_whole(sale, "Escape shift+Tab shift+Tab", "documents", 3, 0);
+    in_window(sale, "Escape Escape");
+
+    in_window("Morvel 5.0", "alt+f");
+    in_window("Morvel 5.0", "c");
+    in_window("Listado de Documentos Tributarios Emitidos", "space");
+    in_window("Generar nuevo comprobante", "f Return Return Return Return");
+    in_window("Condiciones de Pago", "Return");
+    in_window("Generar nuevo comprobante", "Tab Tab " + spelt("20500000016") + " Return alt+a");
+    const QString line = "Agregar Item al comprobante";
+    expect_whole(line, "", "origins", 2);
+    expect_whole(line, "Escape i", "origins-chosen", 2, 1);
+    expect_whole(line, "Escape Return 2 Return Tab Tab Tab", "price-lists", 2);
+    save_screen("invoice-line");
+}
+
+TEST_F(real_window, a_question_over_the_quick_service_leaves_the_diner_in_view_and_keeps_it_by_default)
+{
+    log_in_at_ate();
+    const QString sale = "Registro de Consumo en Punto de Venta", quick = "Registro de Consumo Rapido";
+    in_window("Morvel 5.0", "alt+c");
+    in_window("Morvel 5.0", "p");
+    in_window(sale, "shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab a Tab space");
+    in_window(quick, spelt("41000001") + " Return Escape");
+    in_window(message_title, "");
+    save_screen("question-over-quick-service");
+    const QRect asked_about = on_screen(quick).place, question = on_screen(message_title).place;
+    EXPECT_FALSE(question.intersects(asked_about)) << "the question covers the diner's name";
+
+    in_window(message_title, "Return");
+    in_window(quick, "Escape");
+    in_window(message_title, "alt+s");
+    in_window(sale, "");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QProgressBar>
+#include <QScreen>
 
 namespace morvel {
 namespace {
@@ -45,11 +46,41 @@ private:
     QElapsedTimer painted_;
 };
 
+/// The window's place beside the one that it belongs to, on the right if there is room, then on the left,
+/// below or above it; none when there is no room anywhere.
+std::optional<QPoint> place_beside(const QWidget& window, const QWidget& owner)
+{
+    const QRect covered = owner.frameGeometry();
+    // Before it is shown its own frame is not known; the window manager gives it the owner's.
+    const QRect inner = owner.geometry();
+    const QSize size =
+        window.size().grownBy({inner.left() - covered.left(), inner.top() - covered.top(),
+                               covered.right() - inner.right(), covered.bottom() - inner.bottom()});
+    const QRect screen = owner.screen()->availableGeometry();
+    const auto within = [&](int from, int length, int first, int last) {
+        return std::clamp(from, first, std::max(first, last - length + 1));
+    };
+    const int left =
+        within(covered.center().x() - size.width() / 2, size.width(), screen.left(), screen.right());
+    const int top =
+        within(covered.center().y() - size.height() / 2, size.height(), screen.top(), screen.bottom());
+    if (screen.right() - covered.right() >= size.width())
+        return QPoint(covered.right() + 1, top);
+    if (covered.left() - screen.left() >= size.width())
+        return QPoint(covered.left() - size.width(), top);
+    if (screen.bottom() - covered.bottom() >= size.height())
+        return QPoint(left, covered.bottom() + 1);
+    if (covered.top() - screen.top() >= size.height())
+        return QPoint(left, covered.top() - size.height());
+    return std::nullopt;
+}
+
 } // namespace
 
 frm_mensaje::frm_mensaje(const QString& texto, const QString& tipo, const QString& title,
                          const QString& picture, focus focused)
-    : modal_form(title), texto_(texto.trimmed().replace("\r\n", "\n").replace(u'\r', u'\n'))
+    : modal_form(title), texto_(texto.trimmed().replace("\r\n", "\n").replace(u'\r', u'\n')),
+      asks_(tipo == "P")
 {
     const auto answering = [this](const QString& caption, const QString& answer) -> btn& {
         return button(caption, "", [this, answer] { finish(answer); }).chars(9);
@@ -69,6 +100,16 @@ frm_mensaje::frm_mensaje(const QString& texto, const QString& tipo, const QStrin
 
     texto_.wrapped(message_width).setMinimumHeight(texto_.heightForWidth(message_width));
     set_layout(vbox{hbox{make<imagen>(picture, QSize(56, 56)), texto_}, hbox(answers)});
+}
+
+void frm_mensaje::showEvent(QShowEvent* event)
+{
+    // Centred over a screen narrower than itself, a question would cover the fields that it asks about.
+    if (const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+        asks_ && owner && owner->isVisible() && width() > owner->width())
+        if (const auto beside = place_beside(*this, *owner))
+            move(*beside);
+    modal_form::showEvent(event);
 }
 
 bool frm_opciones::prepare()

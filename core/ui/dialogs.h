@@ -9,7 +9,8 @@ inline constexpr auto message_title = "Morvel 5.0  Tesral";
 
 /// The message box; screens reach it through mensaje() and pregunta(). Type "M" has "Aceptar" and answers
 /// "A", "P" has "Si" and "No" and answers "S" or "N", and "S" has "Si" alone. The first button has the focus,
-/// unless "No" is asked to have it.
+/// unless "No" is asked to have it. A question wider than the screen that it asks about opens beside it,
+/// which leaves in view what the user needs to read to answer.
 class frm_mensaje : public modal_form<> {
 public:
     enum class focus { first, no };
@@ -20,7 +21,10 @@ public:
     QString texto() const { return texto_.text(); }
 
 private:
+    void showEvent(QShowEvent* event) override;
+
     etiqueta texto_;
+    bool asks_;
 };
 
 /// A question whose buttons are rows of the database; screens reach it through sistema::selec_opcion().

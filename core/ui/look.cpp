@@ -16,7 +16,9 @@ QLineEdit, QPlainTextEdit, QComboBox, QAbstractSpinBox {
     background: white; border: 1px solid #b5c1c4; border-radius: 3px;
 }
 QLineEdit { padding: 4px 3px; lineedit-password-character: 42; }
-QComboBox { min-height: 21px; padding: 1px 3px; }
+/* A drop-down list's open list takes its margins and its colour of the chosen entry from the box: with no
+   padding above or below and the program's own highlight, it opens as tall as its entries. */
+QComboBox { min-height: 23px; padding: 0 3px; selection-background-color: palette(highlight); }
 QAbstractSpinBox { min-height: 23px; padding: 0 2px; }
 QComboBox::drop-down {
     subcontrol-origin: padding; subcontrol-position: center right; width: 18px; border: none;
@@ -79,7 +81,10 @@ QLabel[role="note"] { font-size: 12px; color: #5c6d72; }
 
 QTableView, QListView { border: 1px solid #b5c1c4; gridline-color: #e1e8ea; outline: none; }
 QTableView:focus, QListView:focus { border: 2px solid #e08a1e; }
-QComboBox QAbstractItemView { border: 1px solid #b5c1c4; }
+/* The open list always has the keys; a frame that thickened with them would overlap its first and last entries. */
+QComboBox QAbstractItemView, QComboBox QAbstractItemView:focus { border: 1px solid #b5c1c4; }
+/* A date box's calendar is as tall as its rows of days, leaving no room for a frame. */
+QCalendarWidget QTableView, QCalendarWidget QTableView:focus { border: none; }
 QListView::item { padding: 3px 0; }
 QListView::item:selected { background: #c5e4e7; color: #1d2b2e; }
 QHeaderView::section {
