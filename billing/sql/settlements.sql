@@ -69,7 +69,7 @@ BEGIN
     IF NOT pEnviadas THEN
         CALL ope_crear_consumos();
     END IF;
-    DROP TEMPORARY TABLE IF EXISTS ope_ventas_cargadas, ope_sets, ope_lineas;
+    DROP TEMPORARY TABLE IF EXISTS ope_comensales, ope_ventas_cargadas, ope_sets, ope_lineas;
     CREATE TEMPORARY TABLE ope_lineas (
         Id_Registro VARCHAR(15) PRIMARY KEY, Id_Comensal VARCHAR(15), Id_Item VARCHAR(5), Total DECIMAL(14,2),
         Afecto DECIMAL(14,2), Empr_Total DECIMAL(14,2), Empr_Afecto DECIMAL(14,2), Empr_Impuesto DECIMAL(14,2),
@@ -78,10 +78,17 @@ BEGIN
 
     -- The active lines of the client's diners in the period, read once.
     IF pEnviadas THEN
-        -- Of those sent.
+        -- Of those sent. Their diners are read without a lock, into a table of the session's own, since a sale holds
+        -- its diner while it is stored: the registration neither waits for a sale nor holds one up.
+        CREATE TEMPORARY TABLE ope_comensales (Id_Comensal VARCHAR(15) PRIMARY KEY) ENGINE = MEMORY;
+        INSERT INTO ope_comensales
+        SELECT c.Id_Registro
+          FROM (SELECT DISTINCT Id_Comensal FROM ope_consumos) k
+          STRAIGHT_JOIN com_comensales_cllientes c ON c.Id_Registro = k.Id_Comensal
+         WHERE c.Id_Cliente = pIdCliente;
         DELETE d FROM ope_consumos d
-          LEFT JOIN com_comensales_cllientes c ON c.Id_Registro = d.Id_Comensal AND c.Id_Cliente = pIdCliente
-         WHERE c.Id_Registro IS NULL OR d.Fecha NOT BETWEEN pDesde AND pHasta;
+          LEFT JOIN ope_comensales c ON c.Id_Comensal = d.Id_Comensal
+         WHERE c.Id_Comensal IS NULL OR d.Fecha NOT BETWEEN pDesde AND pHasta;
         -- What was charged to the client pays a sale's meals in order, so those need the rest of their sale.
         CREATE TEMPORARY TABLE ope_ventas_cargadas (Id_Venta VARCHAR(15) PRIMARY KEY) ENGINE = MEMORY;
         INSERT IGNORE INTO ope_ventas_cargadas SELECT Id_Venta FROM ope_consumos WHERE Subsidio = 0;
@@ -90,8 +97,8 @@ BEGIN
                o.Id_MPago, o.Id_Comprobante
           FROM ope_ventas_cargadas v
           STRAIGHT_JOIN com_venta_det o ON o.Id_Venta = v.Id_Venta
-          STRAIGHT_JOIN com_comensales_cllientes c ON c.Id_Registro = o.Id_Comensal
-         WHERE c.Id_Cliente = pIdCliente AND o.Fecha BETWEEN pDesde AND pHasta AND o.Estado = 1;
+          STRAIGHT_JOIN ope_comensales c ON c.Id_Comensal = o.Id_Comensal
+         WHERE o.Fecha BETWEEN pDesde AND pHasta AND o.Estado = 1;
     ELSE
         INSERT INTO ope_consumos
         SELECT d.Id_Registro, d.Id_Venta, d.Id_Comensal, d.Id_Item, d.Fecha, d.Total, d.SubTotal, d.Subsidio,
