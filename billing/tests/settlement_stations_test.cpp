@@ -272,7 +272,6 @@ TEST_F(settlement_stations, a_sale_and_a_settlement_of_its_diners_client_never_w
     const QString sold = "|18.00|" + breakfast + "=6.00/S," + lunch + "=12.00/S";
     const QDate first = today().addDays(1);
 
-    decimal settled;
     for (int round = 0; round < rounds; ++round) {
         const bool sale_first = round % 2 == 0;
         const QDate day = first.addDays(2 * round);
@@ -286,8 +285,8 @@ TEST_F(settlement_stations, a_sale_and_a_settlement_of_its_diners_client_never_w
                           sql_text("SELECT MAX(Correlativo) FROM com_venta_cab WHERE Id_Local = 'LC001'")),
                       number = next(sql_text("SELECT IFNULL(MAX(Correlativo), 0) FROM ope_liquida_cab"));
 
-        // The first holds the diner, or the lines of the diner's sale, and waits for the counter that it
-        // draws its number from.
+        // The first to start keeps what it locked, the diner or the lines of the diner's earlier sale, while
+        // it waits for the counter that it draws its number from.
         std::optional<counter_held> held{std::in_place, sale_first ? "COM08" : "OPE04"};
         const std::function<action_result()> selling = [&] {
             return call("cja_registrar_venta", {sale_text(maria, served)});
@@ -315,14 +314,12 @@ TEST_F(settlement_stations, a_sale_and_a_settlement_of_its_diners_client_never_w
             sql_text("SELECT Correlativo FROM ope_liquida_cab WHERE Id_Liquidacion = ?", {id_liquidacion}),
             number)
             << "round " << round;
-        EXPECT_EQ(settled_total("c.Id_Liquidacion = ?", {id_liquidacion}), calculo.total());
-        settled += calculo.total();
+        EXPECT_EQ(settled_total("c.Id_Liquidacion = ?", {id_liquidacion}), decimal(18)) << "round " << round;
         // The meals sold meanwhile are left to settle, on a day of their own.
         collected_on(day.addDays(1), id_venta, maria, served);
     }
 
-    EXPECT_EQ(settled_total("c.Estado <> 0"), settled);
-    EXPECT_EQ(settled, decimal(18 * rounds));
+    EXPECT_EQ(settled_total("c.Estado <> 0"), decimal(18 * rounds));
     const calculo_de_liquidacion left = calculated(first, first.addDays(2 * rounds - 1));
     EXPECT_EQ(left.total(), decimal(18 * rounds));
     EXPECT_EQ(left.lineas().size(), 2 * rounds);
