@@ -264,19 +264,20 @@ QString stored_sale(const QString& id_venta)
 
 // A sale holds its diner while it is stored. A settlement of the diner's client that is registered meanwhile,
 // begun before the sale or after it, neither waits for it nor holds it up: each holds the other's counter
-// open in its turn, and the other must be done while it waits.
+// open in its turn, and the other must be done while it waits. The settlement is of the diner's meals of
+// today, which the sale counts against her daily maximum.
 TEST_F(settlement_stations, a_sale_and_a_settlement_of_its_diners_client_never_wait_for_each_other)
 {
     constexpr int rounds = 6;
     const QStringList served{breakfast, lunch};
     const QString sold = "|18.00|" + breakfast + "=6.00/S," + lunch + "=12.00/S";
     const QDate first = today().addDays(1);
+    sql("UPDATE com_comensal_set_serv SET Cantd_Mx_Sv = 99 WHERE Id_Comensal = ?", {maria.id});
 
     for (int round = 0; round < rounds; ++round) {
         const bool sale_first = round % 2 == 0;
-        const QDate day = first.addDays(2 * round);
-        sold_on(day, maria, served);
-        const calculo_de_liquidacion calculo = calculated(day, day);
+        sold_on(today(), maria, served);
+        const calculo_de_liquidacion calculo = calculated(today(), today());
         const QString text = calculo.texto().text();
         const auto next = [](const QString& last) {
             return QString::number(last.toInt() + 1).rightJustified(10, '0');
@@ -316,11 +317,11 @@ TEST_F(settlement_stations, a_sale_and_a_settlement_of_its_diners_client_never_w
             << "round " << round;
         EXPECT_EQ(settled_total("c.Id_Liquidacion = ?", {id_liquidacion}), decimal(18)) << "round " << round;
         // The meals sold meanwhile are left to settle, on a day of their own.
-        collected_on(day.addDays(1), id_venta, maria, served);
+        collected_on(first.addDays(round), id_venta, maria, served);
     }
 
     EXPECT_EQ(settled_total("c.Estado <> 0"), decimal(18 * rounds));
-    const calculo_de_liquidacion left = calculated(first, first.addDays(2 * rounds - 1));
+    const calculo_de_liquidacion left = calculated(today(), first.addDays(rounds - 1));
     EXPECT_EQ(left.total(), decimal(18 * rounds));
     EXPECT_EQ(left.lineas().size(), 2 * rounds);
     EXPECT_EQ(settlement_numbers(), QString("%1|%1").arg(rounds));
