@@ -66,7 +66,7 @@ END;
 -- what each is worth to the settlement (Total, Afecto) and the employer's share of it. The rest is the worker's.
 -- A line's amounts depend on its own sale alone, so with pEnviadas, when ope_consumos already holds the active
 -- lines sent (see ope_liquidacion_validar_lineas), only their sales are calculated, and those lines get what the
--- whole period would give them.
+-- whole period would give them. Its tables are in memory, under the bound that its callers set (ope_limite_memoria).
 CREATE PROCEDURE ope_calcular_lineas(pIdCliente VARCHAR(240), pDesde DATE, pHasta DATE, pEnviadas BOOLEAN)
 BEGIN
     DECLARE vIdSubsidio VARCHAR(240) DEFAULT prg_parametro('CJA03');
