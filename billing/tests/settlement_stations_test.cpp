@@ -245,6 +245,18 @@ bool one_waits_for_a_lock()
     return false;
 }
 
+/// Whether another station could lock the diner now.
+bool free_to_lock(const diner& who)
+{
+    try {
+        sql("SELECT Id_Registro FROM com_comensales_cllientes WHERE Id_Registro = ? FOR UPDATE NOWAIT",
+            {who.id});
+        return true;
+    } catch (const odbc::error&) {
+        return false;
+    }
+}
+
 /// Ends within that many seconds.
 template <class T>
 bool ends_within(const std::future<T>& call, int seconds)
@@ -298,6 +310,8 @@ TEST_F(settlement_stations, a_sale_and_a_settlement_of_its_diners_client_never_w
         std::future<action_result> first_call =
             std::async(std::launch::async, sale_first ? selling : registering);
         EXPECT_TRUE(one_waits_for_a_lock()) << "round " << round;
+        // A sale holds its diner; a registration does not.
+        EXPECT_EQ(free_to_lock(maria), !sale_first) << "round " << round;
         std::future<action_result> second_call =
             std::async(std::launch::async, sale_first ? registering : selling);
         EXPECT_TRUE(ends_within(second_call, 10)) << "round " << round;
