@@ -41,13 +41,19 @@ BEGIN
       FROM log_item_servicio v JOIN gen_tcomunes t ON t.Id_Registro = v.Id_Servicio ORDER BY t.Codigo;
 END;
 
--- Makes the temporary table ope_consumos empty: the sale lines that a settlement is calculated from. It raises the
--- session's bound of MEMORY tables first, for the settlement's other tables as well.
+-- The bound of each of a settlement's MEMORY tables, which a calculation and a registration set where they begin and
+-- put back where they end. A join reads a table in memory fastest, but the default bound, 16 MB, refuses the rows of
+-- a large client's month past it. ope_consumos, the widest, takes 128 bytes a line: 1 GB holds 8 million, a month of
+-- three meals a day for 80,000 diners. A session that chose a bound of its own keeps it.
+CREATE FUNCTION ope_limite_memoria() RETURNS BIGINT NO SQL
+BEGIN
+    RETURN IF(@@SESSION.max_heap_table_size <> @@GLOBAL.max_heap_table_size, @@SESSION.max_heap_table_size,
+              GREATEST(@@GLOBAL.max_heap_table_size, 1 << 30));
+END;
+
+-- Makes the temporary table ope_consumos empty: the sale lines that a settlement is calculated from.
 CREATE PROCEDURE ope_crear_consumos()
 BEGIN
-    -- The lines are kept in memory, where a join reads them fastest; a large client's month outgrows the default
-    -- bound of a MEMORY table, which refuses rows past it.
-    SET SESSION max_heap_table_size = GREATEST(@@max_heap_table_size, 1 << 30);
     DROP TEMPORARY TABLE IF EXISTS ope_consumos;
     CREATE TEMPORARY TABLE ope_consumos (
         Id_Registro VARCHAR(15) PRIMARY KEY, Id_Venta VARCHAR(15), Id_Comensal VARCHAR(15), Id_Item VARCHAR(5),
@@ -60,16 +66,15 @@ END;
 -- what each is worth to the settlement (Total, Afecto) and the employer's share of it. The rest is the worker's.
 -- A line's amounts depend on its own sale alone, so with pEnviadas, when ope_consumos already holds the active
 -- lines sent (see ope_liquidacion_validar_lineas), only their sales are calculated, and those lines get what the
--- whole period would give them.
+-- whole period would give them. Its tables are in memory, under the bound that its callers set (ope_limite_memoria).
 CREATE PROCEDURE ope_calcular_lineas(pIdCliente VARCHAR(240), pDesde DATE, pHasta DATE, pEnviadas BOOLEAN)
 BEGIN
     DECLARE vIdSubsidio VARCHAR(240) DEFAULT prg_parametro('CJA03');
 
-    -- Its other tables are in memory too, under the bound that making ope_consumos raised.
     IF NOT pEnviadas THEN
         CALL ope_crear_consumos();
     END IF;
-    DROP TEMPORARY TABLE IF EXISTS ope_ventas_cargadas, ope_sets, ope_lineas;
+    DROP TEMPORARY TABLE IF EXISTS ope_comensales, ope_ventas_cargadas, ope_sets, ope_lineas;
     CREATE TEMPORARY TABLE ope_lineas (
         Id_Registro VARCHAR(15) PRIMARY KEY, Id_Comensal VARCHAR(15), Id_Item VARCHAR(5), Total DECIMAL(14,2),
         Afecto DECIMAL(14,2), Empr_Total DECIMAL(14,2), Empr_Afecto DECIMAL(14,2), Empr_Impuesto DECIMAL(14,2),
@@ -78,10 +83,17 @@ BEGIN
 
     -- The active lines of the client's diners in the period, read once.
     IF pEnviadas THEN
-        -- Of those sent.
+        -- Of those sent. Their diners are read without a lock, into a table of the session's own, since a sale holds
+        -- its diner while it is stored: the registration neither waits for a sale nor holds one up.
+        CREATE TEMPORARY TABLE ope_comensales (Id_Comensal VARCHAR(15) PRIMARY KEY) ENGINE = MEMORY;
+        INSERT INTO ope_comensales
+        SELECT c.Id_Registro
+          FROM (SELECT DISTINCT Id_Comensal FROM ope_consumos) k
+          STRAIGHT_JOIN com_comensales_cllientes c ON c.Id_Registro = k.Id_Comensal
+         WHERE c.Id_Cliente = pIdCliente;
         DELETE d FROM ope_consumos d
-          LEFT JOIN com_comensales_cllientes c ON c.Id_Registro = d.Id_Comensal AND c.Id_Cliente = pIdCliente
-         WHERE c.Id_Registro IS NULL OR d.Fecha NOT BETWEEN pDesde AND pHasta;
+          LEFT JOIN ope_comensales c ON c.Id_Comensal = d.Id_Comensal
+         WHERE c.Id_Comensal IS NULL OR d.Fecha NOT BETWEEN pDesde AND pHasta;
         -- What was charged to the client pays a sale's meals in order, so those need the rest of their sale.
         CREATE TEMPORARY TABLE ope_ventas_cargadas (Id_Venta VARCHAR(15) PRIMARY KEY) ENGINE = MEMORY;
         INSERT IGNORE INTO ope_ventas_cargadas SELECT Id_Venta FROM ope_consumos WHERE Subsidio = 0;
@@ -90,8 +102,8 @@ BEGIN
                o.Id_MPago, o.Id_Comprobante
           FROM ope_ventas_cargadas v
           STRAIGHT_JOIN com_venta_det o ON o.Id_Venta = v.Id_Venta
-          STRAIGHT_JOIN com_comensales_cllientes c ON c.Id_Registro = o.Id_Comensal
-         WHERE c.Id_Cliente = pIdCliente AND o.Fecha BETWEEN pDesde AND pHasta AND o.Estado = 1;
+          STRAIGHT_JOIN ope_comensales c ON c.Id_Comensal = o.Id_Comensal
+         WHERE o.Fecha BETWEEN pDesde AND pHasta AND o.Estado = 1;
     ELSE
         INSERT INTO ope_consumos
         SELECT d.Id_Registro, d.Id_Venta, d.Id_Comensal, d.Id_Item, d.Fecha, d.Total, d.SubTotal, d.Subsidio,
@@ -162,6 +174,16 @@ END;
 
 CREATE PROCEDURE ope_obtener_items_x_liquidar(pIdCliente VARCHAR(240), pDesde DATE, pHasta DATE, pItems LONGTEXT)
 BEGIN
+    DECLARE vLimite BIGINT DEFAULT @@max_heap_table_size;
+    -- A table in memory that outgrew its bound.
+    DECLARE EXIT HANDLER FOR 1114 BEGIN
+        SET SESSION max_heap_table_size = vLimite;
+        SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT =
+            'La liquidación tiene demasiados consumos para procesarla de una vez. Liquide un periodo más corto';
+    END;
+    DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN SET SESSION max_heap_table_size = vLimite; RESIGNAL; END;
+
+    SET SESSION max_heap_table_size = ope_limite_memoria();
     CALL ope_calcular_lineas(pIdCliente, pDesde, pHasta, FALSE);
     -- Each diner's name is made once, and ranked: the lines are sorted by the rank, as by the name, far faster.
     -- Diners of one name share a rank, so that their lines go by id.
@@ -179,6 +201,7 @@ BEGIN
            o.Empl_Impuesto AS CrgDscTrab_Impuesto, o.Empl_Total AS CrgDscTrab_Total
       FROM ope_lineas o STRAIGHT_JOIN ope_nombres n ON n.Id_Comensal = o.Id_Comensal
      WHERE FIND_IN_SET(o.Id_Item, pItems) ORDER BY n.Orden, o.Id_Registro;
+    SET SESSION max_heap_table_size = vLimite;
 END;
 
 -- Locks the sale lines of doc_lineas, leaves them in ope_enviadas with their number there, refuses unless each is
@@ -187,7 +210,6 @@ CREATE PROCEDURE ope_liquidacion_validar_lineas(pIdCliente VARCHAR(5), pDesde DA
 BEGIN
     DECLARE vActivas INT;
 
-    -- Made first, since it raises the bound of the session's MEMORY tables, ope_enviadas among them.
     CALL ope_crear_consumos();
     DROP TEMPORARY TABLE IF EXISTS ope_enviadas;
     -- Kept by their ids, the order in which they are locked; the first of a repeated one stays.
@@ -219,13 +241,26 @@ BEGIN
     DECLARE vDesde, vHasta DATE;
     DECLARE vLineas INT;
     DECLARE vPrimera BIGINT;
+    DECLARE vLimite BIGINT DEFAULT @@max_heap_table_size;
     DECLARE EXIT HANDLER FOR SQLSTATE '45000', SQLSTATE '22001', SQLSTATE '22007' BEGIN
         GET DIAGNOSTICS CONDITION 1 vMensaje = MESSAGE_TEXT;
         ROLLBACK;
+        SET SESSION max_heap_table_size = vLimite;
         SELECT '0' AS Estado, vMensaje AS Mensaje, '' AS Id_Liquidacion;
     END;
-    DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
+    -- A table in memory that outgrew its bound.
+    DECLARE EXIT HANDLER FOR 1114 BEGIN
+        ROLLBACK;
+        SET SESSION max_heap_table_size = vLimite;
+        SELECT '0' AS Estado,
+               'La liquidación tiene demasiados consumos para procesarla de una vez. Liquide un periodo más corto'
+                   AS Mensaje,
+               '' AS Id_Liquidacion;
+    END;
+    DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; SET SESSION max_heap_table_size = vLimite; RESIGNAL; END;
 
+    -- The text's lines are read into memory under the same bound.
+    SET SESSION max_heap_table_size = ope_limite_memoria();
     CALL doc_leer(pTexto, 'CL|t|t|t|f|f', 'DL|t|t|n|n|n|n|n|n', vCabecera);
     SET vIdLocal = doc_campo(vCabecera, 2), vIdUser = doc_campo(vCabecera, 3), vIdCliente = doc_campo(vCabecera, 4),
         vDesde = doc_campo(vCabecera, 5), vHasta = doc_campo(vCabecera, 6);
@@ -259,6 +294,7 @@ BEGIN
         CALL prg_exigir(FALSE, 'Los importes de un consumo han cambiado. Calcule de nuevo');
     END IF;
     COMMIT;
+    SET SESSION max_heap_table_size = vLimite;
     SELECT '1' AS Estado, CONCAT('Se registró la liquidación ', vIdLiquidacion) AS Mensaje,
            vIdLiquidacion AS Id_Liquidacion;
 END;

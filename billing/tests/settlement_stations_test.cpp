@@ -1,8 +1,11 @@
 #include "billing/data/calculo_de_liquidacion.h"
 #include "billing/data/operaciones.h"
 #include "billing/tests/demo_documents.h"
+#include "tools/installer/installation.h"
 
 #include <QThread>
+
+#include <future>
 
 namespace morvel {
 namespace {
@@ -33,20 +36,26 @@ const diner ana{"LC0010000000101", "41000001", "ANA TORRES VEGA", true},
     luis{"LC0010000000102", "41000002", "LUIS RAMOS CHÁVEZ", true},
     julia{"LC0010000000105", "41000005", "JULIA MENDOZA SOTO", false};
 
-/// Registers at the open register a sale of one of each item to the diner, and collects it as the register
-/// does: the subsidy pays the subsidised meals whole, and that method the rest. Then moves it to that day.
-/// Each round's sales take days ahead of their own, which no other sale has, so that the daily maximum lets a
-/// diner eat again.
-QString sold_on(QDate day, const diner& who, const QStringList& items, const QString& id_medio = cash)
+const QMap<QString, decimal> prices{{breakfast, 6}, {lunch, 12}, {dinner, 10}, {coffee, 2.50_d}};
+
+/// The text of a sale at the open register of one of each item to the diner.
+QString sale_text(const diner& who, const QStringList& items)
 {
-    static const QMap<QString, decimal> prices{{breakfast, 6}, {lunch, 12}, {dinner, 10}, {coffee, 2.50_d}};
     QStringList sale{"CV|LC001|" + open_register + '|' + who.id + "|001|" + who.dni + '|' + who.name};
-    decimal subsidised, rest;
-    for (const QString& item : items) {
+    for (const QString& item : items)
         sale += "DV|" + item + "|1|" + prices[item].text() + "|0";
+    return sale.join("\r\n");
+}
+
+/// Collects the diner's sale of those items as the register does: the subsidy pays the subsidised meals
+/// whole, and that method the rest. Then moves it to that day. Each round's sales take days ahead of their
+/// own, which no other sale has, so that the daily maximum lets a diner eat again.
+void collected_on(QDate day, const QString& id, const diner& who, const QStringList& items,
+                  const QString& id_medio = cash)
+{
+    decimal subsidised, rest;
+    for (const QString& item : items)
         (who.subsidised && meals.contains(item) ? subsidised : rest) += prices[item];
-    }
-    const QString id = call("cja_registrar_venta", {sale.join("\r\n")}).id("IdVenta");
     QStringList payments{"CV|" + id};
     for (const auto& [id_medio_, amount] : {std::pair{subsidy, subsidised}, std::pair{id_medio, rest}})
         if (amount > 0)
@@ -55,6 +64,13 @@ QString sold_on(QDate day, const diner& who, const QStringList& items, const QSt
     sql("UPDATE com_venta_cab c JOIN com_venta_det d USING (Id_Venta) "
         "SET c.Fecha = ?, c.Id_Dia = ?, d.Fecha = ?, d.IdDia = ? WHERE Id_Venta = ?",
         {day, day_id(day), day, day_id(day), id});
+}
+
+/// Registers at the open register a sale of one of each item to the diner, and collects it on that day.
+QString sold_on(QDate day, const diner& who, const QStringList& items, const QString& id_medio = cash)
+{
+    const QString id = call("cja_registrar_venta", {sale_text(who, items)}).id("IdVenta");
+    collected_on(day, id, who, items, id_medio);
     return id;
 }
 
@@ -196,6 +212,133 @@ TEST_F(settlement_stations, settling_annulling_and_billing_the_same_meals_at_onc
     EXPECT_EQ(settled_total("c.Estado <> 0"), settled);
     EXPECT_EQ(calculated(first, last).total(), left);
     EXPECT_EQ(settlement_numbers(), QString("%1|%1").arg(made));
+    expect_books_balance();
+}
+
+/// Another station's transaction, holding the counter of a table: whoever draws an id of it waits for its
+/// end.
+class counter_held {
+public:
+    explicit counter_held(const QString& id_tabla) : station_(open_connection())
+    {
+        station_.run("START TRANSACTION");
+        station_.run("SELECT Valor_Indice FROM prg_tablas WHERE Id_Tabla = ? FOR UPDATE", {id_tabla});
+    }
+    ~counter_held() { release(); }
+    void release() { station_.run("ROLLBACK"); }
+
+private:
+    odbc::connection station_;
+};
+
+/// Waits a while for a call of this database to wait for a lock. The server shows its transactions as they
+/// were when they were last looked at, unless that was over 0.1 s before.
+bool one_waits_for_a_lock()
+{
+    for (int tries = 0; tries < 40; ++tries) {
+        QThread::msleep(150);
+        if (sql_text("SELECT COUNT(*) FROM information_schema.INNODB_TRX t "
+                     "JOIN information_schema.PROCESSLIST p ON p.ID = t.trx_mysql_thread_id "
+                     "WHERE p.DB = DATABASE() AND t.trx_state = 'LOCK WAIT'") != "0")
+            return true;
+    }
+    return false;
+}
+
+/// Whether another station could lock the diner now.
+bool free_to_lock(const diner& who)
+{
+    try {
+        sql("SELECT Id_Registro FROM com_comensales_cllientes WHERE Id_Registro = ? FOR UPDATE NOWAIT",
+            {who.id});
+        return true;
+    } catch (const odbc::error&) {
+        return false;
+    }
+}
+
+/// Ends within that many seconds.
+template <class T>
+bool ends_within(const std::future<T>& call, int seconds)
+{
+    return call.wait_for(std::chrono::seconds(seconds)) == std::future_status::ready;
+}
+
+/// A sale's number, total and lines as items with their totals and whether the subsidy paid them.
+QString stored_sale(const QString& id_venta)
+{
+    return sql_text("SELECT CONCAT_WS('|', c.Correlativo, c.Total, GROUP_CONCAT(d.Id_Item, '=', d.Total, "
+                    "IF(d.Subsidio = 1, '/S', '') ORDER BY d.Id_Registro)) "
+                    "FROM com_venta_cab c JOIN com_venta_det d USING (Id_Venta) WHERE c.Id_Venta = ? "
+                    "GROUP BY c.Id_Venta",
+                    {id_venta});
+}
+
+// A sale holds its diner while it is stored. A settlement of the diner's client that is registered meanwhile,
+// begun before the sale or after it, neither waits for it nor holds it up: each holds the other's counter
+// open in its turn, and the other must be done while it waits. The settlement is of the diner's meals of
+// today, which the sale counts against her daily maximum.
+TEST_F(settlement_stations, a_sale_and_a_settlement_of_its_diners_client_never_wait_for_each_other)
+{
+    constexpr int rounds = 6;
+    const QStringList served{breakfast, lunch};
+    const QString sold = "|18.00|" + breakfast + "=6.00/S," + lunch + "=12.00/S";
+    const QDate first = today().addDays(1);
+    sql("UPDATE com_comensal_set_serv SET Cantd_Mx_Sv = 99 WHERE Id_Comensal = ?", {maria.id});
+
+    for (int round = 0; round < rounds; ++round) {
+        const bool sale_first = round % 2 == 0;
+        sold_on(today(), maria, served);
+        const calculo_de_liquidacion calculo = calculated(today(), today());
+        const QString text = calculo.texto().text();
+        const auto next = [](const QString& last) {
+            return QString::number(last.toInt() + 1).rightJustified(10, '0');
+        };
+        const QString sale_number = next(
+                          sql_text("SELECT MAX(Correlativo) FROM com_venta_cab WHERE Id_Local = 'LC001'")),
+                      number = next(sql_text("SELECT IFNULL(MAX(Correlativo), 0) FROM ope_liquida_cab"));
+
+        // The first to start keeps what it locked, the diner or the lines of the diner's earlier sale, while
+        // it waits for the counter that it draws its number from.
+        std::optional<counter_held> held{std::in_place, sale_first ? "COM08" : "OPE04"};
+        const std::function<action_result()> selling = [&] {
+            return call("cja_registrar_venta", {sale_text(maria, served)});
+        };
+        const std::function<action_result()> registering = [&] {
+            return call("ope_registra_liquidacion", {text});
+        };
+        std::future<action_result> first_call =
+            std::async(std::launch::async, sale_first ? selling : registering);
+        EXPECT_TRUE(one_waits_for_a_lock()) << "round " << round;
+        // A sale holds its diner; a registration does not.
+        EXPECT_EQ(free_to_lock(maria), !sale_first) << "round " << round;
+        std::future<action_result> second_call =
+            std::async(std::launch::async, sale_first ? registering : selling);
+        EXPECT_TRUE(ends_within(second_call, 10)) << "round " << round;
+        EXPECT_FALSE(ends_within(first_call, 0)) << "round " << round;
+        held.reset();
+        const action_result sale = (sale_first ? first_call : second_call).get(),
+                            settlement = (sale_first ? second_call : first_call).get();
+
+        ASSERT_TRUE(sale) << "round " << round << ": " << fault(sale);
+        ASSERT_TRUE(settlement) << "round " << round << ": " << fault(settlement);
+        const QString id_venta = sale.id("IdVenta"), id_liquidacion = settlement.id("Id_Liquidacion");
+        EXPECT_EQ(stored_sale(id_venta), sale_number + sold) << "round " << round;
+        EXPECT_EQ(stored_lines(id_liquidacion), sent_lines(text)) << "round " << round;
+        EXPECT_EQ(
+            sql_text("SELECT Correlativo FROM ope_liquida_cab WHERE Id_Liquidacion = ?", {id_liquidacion}),
+            number)
+            << "round " << round;
+        EXPECT_EQ(settled_total("c.Id_Liquidacion = ?", {id_liquidacion}), decimal(18)) << "round " << round;
+        // The meals sold meanwhile are left to settle, on a day of their own.
+        collected_on(first.addDays(round), id_venta, maria, served);
+    }
+
+    EXPECT_EQ(settled_total("c.Estado <> 0"), decimal(18 * rounds));
+    const calculo_de_liquidacion left = calculated(today(), first.addDays(rounds - 1));
+    EXPECT_EQ(left.total(), decimal(18 * rounds));
+    EXPECT_EQ(left.lineas().size(), 2 * rounds);
+    EXPECT_EQ(settlement_numbers(), QString("%1|%1").arg(rounds));
     expect_books_balance();
 }
 

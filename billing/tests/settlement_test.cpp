@@ -6,6 +6,7 @@
 #include "clients/data/comercial.h"
 #include "testing/approvers.h"
 #include "testing/read_workbook.h"
+#include "tools/installer/installation.h"
 
 namespace morvel {
 namespace {
@@ -270,6 +271,48 @@ TEST_F(settlement, lines_that_are_not_what_is_to_settle_are_refused)
     ASSERT_TRUE(caja::anular_venta({sale, "US002", "ERROR"}));
     EXPECT_TRUE(operaciones::registra_liquidacion(stale).mensaje().contains("anulado"));
     EXPECT_TRUE(operaciones::lista_liquidaciones().empty());
+}
+
+// A settlement whose lines outgrow the bound of its tables in memory is refused, in Spanish, and nothing of
+// it is stored. A session that chose a bound keeps it, and here it is the least that the server allows; the
+// bound that a settlement takes for itself is put back as well.
+TEST_F(settlement, one_too_large_for_its_tables_in_memory_is_refused_whole)
+{
+    const QString refusal =
+        "La liquidación tiene demasiados consumos para procesarla de una vez. Liquide un periodo más corto";
+    sql("UPDATE com_comensal_set_serv SET Cantd_Mx_Sv = 999");
+    const QStringList lunches(200, "DV|" + lunch + "|1|12.00|0");
+    const QString sale = "CV|LC001|" + open_register + "|LC0010000000103|001|41000003|MARÍA FLORES PEÑA\r\n";
+    ASSERT_TRUE(collect(call("cja_registrar_venta", {sale + lunches.join("\r\n")}).id("IdVenta")));
+    const calculo_de_liquidacion calculo = calculate();
+    ASSERT_EQ(calculo.lineas().size(), 200);
+    const QString text = calculo.texto().text();
+    const QStringList written{"ope_liquida_cab", "ope_liquida_det", "prg_tablas"};
+    const QString before = contents_of(written);
+    const QList<value> period{textiles, today(), today(), lunch};
+    const auto bound = [](odbc::connection& station) {
+        return station.run("SELECT @@max_heap_table_size AS Bound").rows.first().text("Bound");
+    };
+
+    odbc::connection small = open_connection();
+    small.run("SET SESSION max_heap_table_size = 16384");
+    try {
+        small.run("CALL ope_obtener_items_x_liquidar(?, ?, ?, ?)", period);
+        ADD_FAILURE() << "calculated";
+    } catch (const odbc::error& error) {
+        EXPECT_EQ(error.text(), refusal);
+    }
+    const action_result refused(small.run("CALL ope_registra_liquidacion(?)", {text}).rows);
+    EXPECT_TRUE(refused.refused());
+    EXPECT_EQ(refused.mensaje(), refusal);
+    EXPECT_EQ(bound(small), "16384");
+    EXPECT_EQ(contents_of(written), before);
+
+    odbc::connection usual = open_connection();
+    EXPECT_EQ(usual.run("CALL ope_obtener_items_x_liquidar(?, ?, ?, ?)", period).rows.size(), 200);
+    EXPECT_TRUE(action_result(usual.run("CALL ope_registra_liquidacion(?)", {text}).rows));
+    EXPECT_EQ(bound(usual), sql_text("SELECT @@GLOBAL.max_heap_table_size"));
+    EXPECT_EQ(sql_text("SELECT COUNT(*) FROM ope_liquida_det"), "200");
 }
 
 TEST_F(settlement, lines_are_settled_once_until_their_settlement_is_annulled)

@@ -52,7 +52,8 @@ BEGIN
 
     DROP TEMPORARY TABLE IF EXISTS doc_lineas, doc_limites;
     -- Where each line begins and where its line end is, 0 past the last line. Its rows are so small, without a
-    -- key, that the default bound of a MEMORY table holds a million lines.
+    -- key, that the default bound of a MEMORY table holds a million lines. This table and doc_lineas are made
+    -- under the session's bound: a caller that reads a longer text raises it before, and puts it back after.
     CREATE TEMPORARY TABLE doc_limites (Numero INT NOT NULL, Desde INT NOT NULL, Hasta INT NOT NULL) ENGINE = MEMORY;
 
     -- The text is only named where a statement needs it: an argument made of it is a copy of the whole.
