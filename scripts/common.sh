@@ -82,11 +82,19 @@ server_start() {
     fail "the database server did not start; see $folder/log"
 }
 
+# server_stop FOLDER: also after its server was killed, whose threads go on holding its address and its files for
+# a moment after it stops showing its command line. It waits for the address to be free, so that the server can
+# start again on it.
 server_stop() {
-    local pid
-    pid=$(server_pid "$1") || return 0
-    kill "$pid"
-    while server_pid "$1" >/dev/null; do sleep 0.1; done
+    local pid wait
+    if pid=$(server_pid "$1"); then
+        kill "$pid"
+        while server_pid "$1" >/dev/null; do sleep 0.1; done
+    fi
+    for ((wait = 0; wait < 100; ++wait)); do
+        (: <>"/dev/tcp/$(<"$1/address")/3306") 2>/dev/null || return 0
+        sleep 0.1
+    done
 }
 
 # The tests' server, which trades durability for speed. It stops with the script, unless it was already
