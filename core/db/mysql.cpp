@@ -121,7 +121,7 @@ bool mysql::storable(const QString& sql, const QList<value>& values)
 {
     const auto refusal = unstorable(sql, values);
     if (refusal)
-        report_failure(*refusal);
+        refuse_after_rollback(*refusal);
     return !refusal;
 }
 

@@ -39,7 +39,8 @@ private:
 
 /// Tells the user of a failure, after rolling back the open transaction.
 void report_failure(const QString& text);
-/// The same for a refusal that a procedure raised and did not answer itself, which is told as the others are.
+/// The same for a refusal, which is told as the others are: one that a procedure raised and did not answer
+/// itself, or a text that the database cannot store.
 void refuse_after_rollback(const QString& text);
 
 } // namespace morvel

@@ -1,3 +1,4 @@
+#include "core/ui/dialogs.h"
 #include "core/ui/lookups.h"
 #include "security/data/passwords.h"
 #include "security/data/seguridad.h"
@@ -199,7 +200,10 @@ TEST_F(administration, a_name_that_the_database_cannot_store_is_refused_kept_on_
     user.run("frm_areasempresa_listado");
     user.press("Agregar");
     user.keys("cocina 李\ncocina\n");
-    EXPECT_EQ(press_and_read(), refused + "李");
+    user.press("Grabar");
+    // It is a refusal of what was typed, told as the screen's own are.
+    EXPECT_EQ(user.title(), message_title);
+    EXPECT_EQ(user.message(), refused + "李");
     EXPECT_EQ(user.shown("Desc. Larga"), "COCINA 李");
     EXPECT_EQ(contents_of_every_table(), before);
 }
