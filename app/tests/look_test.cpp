@@ -24,8 +24,7 @@ TEST_F(look, a_date_box_opens_a_calendar_that_shows_every_week_whole)
     user.start([this] { user.find("Fecha").actions().constFirst()->trigger(); });
     const QTableView* days = nullptr;
     for (const QWidget* each : QApplication::topLevelWidgets())
-        if (const auto* calendar = qobject_cast<const QCalendarWidget*>(each);
-            calendar && calendar->isVisible())
+        if (const auto* calendar = each->findChild<const QCalendarWidget*>(); calendar && each->isVisible())
             days = calendar->findChild<const QTableView*>();
     ASSERT_TRUE(days);
     EXPECT_LE(days->verticalHeader()->length(), days->viewport()->height());

@@ -4,9 +4,11 @@
 #include "core/ui/pictures.h"
 
 #include <QCalendarWidget>
+#include <QFrame>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QValidator>
 
 namespace morvel {
@@ -202,18 +204,24 @@ void txtfecha::changeEvent(QEvent* event)
 
 void txtfecha::open_calendar()
 {
-    auto* calendar = new QCalendarWidget(this);
-    calendar->setWindowFlags(Qt::Popup);
-    calendar->setAttribute(Qt::WA_DeleteOnClose);
+    // The calendar is exactly as tall as its rows of days, so its outline is drawn by a frame around it.
+    auto* popup = new QFrame(this, Qt::Popup);
+    popup->setObjectName("calendar");
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    auto* calendar = new QCalendarWidget(popup);
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar->setSelectedDate(empty() ? today() : value());
     for (const auto chosen : {&QCalendarWidget::clicked, &QCalendarWidget::activated})
-        connect(calendar, chosen, this, [this, calendar](QDate date) {
-            calendar->close();
+        connect(calendar, chosen, this, [this, popup](QDate date) {
+            popup->close();
             show_value(date);
         });
-    calendar->move(mapToGlobal(rect().bottomLeft()));
-    calendar->show();
+    auto* layout = new QVBoxLayout(popup);
+    layout->setContentsMargins({});
+    layout->addWidget(calendar);
+    popup->move(mapToGlobal(rect().bottomLeft()));
+    popup->show();
+    calendar->setFocus(Qt::PopupFocusReason);
 }
 
 txthora::txthora()

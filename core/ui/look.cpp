@@ -83,8 +83,9 @@ QTableView, QListView { border: 1px solid #b5c1c4; gridline-color: #e1e8ea; outl
 QTableView:focus, QListView:focus { border: 2px solid #e08a1e; }
 /* The open list always has the keys; a frame that thickened with them would overlap its first and last entries. */
 QComboBox QAbstractItemView, QComboBox QAbstractItemView:focus { border: 1px solid #b5c1c4; }
-/* A date box's calendar is as tall as its rows of days, leaving no room for a frame. */
+/* A date box's calendar is as tall as its rows of days, leaving no room for a frame: its popup draws one. */
 QCalendarWidget QTableView, QCalendarWidget QTableView:focus { border: none; }
+QFrame#calendar { border: 1px solid #8fa3a7; }
 QListView::item { padding: 3px 0; }
 QListView::item:selected { background: #c5e4e7; color: #1d2b2e; }
 QHeaderView::section {
