@@ -88,23 +88,6 @@ QString shown(char32_t character)
     return QString("U+%1").arg(uint(character), 4, 16, QChar(u'0')).toUpper();
 }
 
-/// Why the statement cannot be sent: the database stores Windows-1252, and any other character would reach
-/// it as a "?". A read is refused too, since it could only match the "?" that older rows hold in place of
-/// such letters.
-std::optional<QString> unstorable(const QString& sql, const QList<value>& values)
-{
-    std::optional<char32_t> found = foreign_character(sql);
-    for (const value& each : values) {
-        if (found)
-            break;
-        if (!each.is_null() && !each.is_number() && !each.is_date() && !each.is_bytes())
-            found = foreign_character(each.sql_text());
-    }
-    if (!found)
-        return std::nullopt;
-    return "El texto contiene un carácter que no se puede grabar: " + shown(*found);
-}
-
 } // namespace
 
 bool mysql::storable(const arguments& parametros) { return storable({}, bound(parametros)); }
@@ -117,12 +100,20 @@ QList<value> mysql::bound(const arguments& parametros)
     return values;
 }
 
+// The database stores Windows-1252, and any other character would reach it as a "?". A read is refused too,
+// since it could only match the "?" that older rows hold in place of such letters.
 bool mysql::storable(const QString& sql, const QList<value>& values)
 {
-    const auto refusal = unstorable(sql, values);
-    if (refusal)
-        refuse_after_rollback(*refusal);
-    return !refusal;
+    std::optional<char32_t> found = foreign_character(sql);
+    for (const value& each : values) {
+        if (found)
+            break;
+        if (!each.is_null() && !each.is_number() && !each.is_date() && !each.is_bytes())
+            found = foreign_character(each.sql_text());
+    }
+    if (found)
+        refuse_after_rollback("El texto contiene un carácter que no se puede grabar: " + shown(*found));
+    return !found;
 }
 
 std::optional<odbc::outcome> mysql::run(const QString& sql, const arguments& parametros)
