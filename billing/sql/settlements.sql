@@ -51,6 +51,12 @@ BEGIN
               GREATEST(@@GLOBAL.max_heap_table_size, 1 << 30));
 END;
 
+-- Why a settlement whose tables in memory outgrew that bound (error 1114) is refused.
+CREATE FUNCTION ope_mensaje_desborde() RETURNS VARCHAR(240) NO SQL
+BEGIN
+    RETURN 'La liquidación tiene demasiados consumos para procesarla de una vez. Liquide un periodo más corto';
+END;
+
 -- Makes the temporary table ope_consumos empty: the sale lines that a settlement is calculated from.
 CREATE PROCEDURE ope_crear_consumos()
 BEGIN
@@ -177,9 +183,9 @@ BEGIN
     DECLARE vLimite BIGINT DEFAULT @@max_heap_table_size;
     -- A table in memory that outgrew its bound.
     DECLARE EXIT HANDLER FOR 1114 BEGIN
+        DECLARE vMensaje VARCHAR(240) DEFAULT ope_mensaje_desborde();
         SET SESSION max_heap_table_size = vLimite;
-        SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT =
-            'La liquidación tiene demasiados consumos para procesarla de una vez. Liquide un periodo más corto';
+        SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vMensaje;
     END;
     DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN SET SESSION max_heap_table_size = vLimite; RESIGNAL; END;
 
@@ -252,10 +258,7 @@ BEGIN
     DECLARE EXIT HANDLER FOR 1114 BEGIN
         ROLLBACK;
         SET SESSION max_heap_table_size = vLimite;
-        SELECT '0' AS Estado,
-               'La liquidación tiene demasiados consumos para procesarla de una vez. Liquide un periodo más corto'
-                   AS Mensaje,
-               '' AS Id_Liquidacion;
+        SELECT '0' AS Estado, ope_mensaje_desborde() AS Mensaje, '' AS Id_Liquidacion;
     END;
     DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; SET SESSION max_heap_table_size = vLimite; RESIGNAL; END;
 
