@@ -161,7 +161,7 @@ TEST_F(scoring, a_closed_evaluation_takes_no_answer_whatever_stores_it)
     EXPECT_EQ(contents_of(tables), before);
 }
 
-TEST_F(scoring, the_answer_procedures_store_only_in_a_transaction_which_keeps_their_lock)
+TEST_F(scoring, the_answer_procedures_store_only_in_a_transaction)
 {
     auto changed = stored_answer(unfinished, "00001");
     changed.Valor_Obtenido = changed.Valor_Obtenido == "0" ? "2" : "0";
