@@ -9,6 +9,20 @@ BEGIN
     END IF;
 END;
 
+-- Refuses with that message outside a transaction, where each statement commits and so ends the locks it took.
+-- A savepoint lives only in a transaction: outside one, SAVEPOINT does nothing and its RELEASE finds none. A
+-- session without autocommit is always in one.
+CREATE PROCEDURE prg_exigir_transaccion(pMensaje VARCHAR(500))
+BEGIN
+    DECLARE vAbierta BOOLEAN DEFAULT TRUE;
+    BEGIN
+        DECLARE EXIT HANDLER FOR 1305 SET vAbierta = FALSE;
+        SAVEPOINT prg_exigir_transaccion;
+        RELEASE SAVEPOINT prg_exigir_transaccion;
+    END;
+    CALL prg_exigir(vAbierta, pMensaje);
+END;
+
 CREATE FUNCTION prg_hora_actual() RETURNS INT NO SQL
 BEGIN
     RETURN HOUR(NOW()) * 60 + MINUTE(NOW());

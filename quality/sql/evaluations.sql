@@ -30,12 +30,13 @@ CREATE TABLE IF NOT EXISTS cld_evaluacion_det (
 );
 
 -- An answer is stored only while its evaluation is open, and none is moved out of a closed one. The evaluation is
--- locked as its closing locks it, and in the caller's transaction it stays so until the commit: a closing then
--- counts the answer, or the answer is refused.
+-- locked as its closing locks it, and in the caller's transaction, which it requires, it stays so until the commit:
+-- a closing then counts the answer, or the answer is refused.
 CREATE PROCEDURE cld_exigir_abierta(pIdEvaluacion VARCHAR(15), pIdRegistro VARCHAR(15))
 BEGIN
     DECLARE vActual VARCHAR(15);
     DECLARE vCerradas INT;
+    CALL prg_exigir_transaccion('No es posible grabar la respuesta fuera de una transacción');
     SELECT MAX(Id_Evaluacion) INTO vActual FROM cld_evaluacion_det WHERE Id_Registro = pIdRegistro;
     SELECT SUM(Estado <> 1) INTO vCerradas FROM cld_evaluacion_cab
      WHERE Id_Evaluacion IN (pIdEvaluacion, IFNULL(vActual, pIdEvaluacion)) FOR UPDATE;

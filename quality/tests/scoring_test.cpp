@@ -1,6 +1,12 @@
 #include "quality/data/calidad.h"
 #include "testing/books.h"
 #include "testing/database_test.h"
+#include "tools/installer/installation.h"
+#include "tools/installer/sql_script.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QScopeGuard>
 
 #include <thread>
 
@@ -31,6 +37,20 @@ protected:
              {"Prc_Registro", "Ptos_Obtenidos", "Pto_Maximos", "Prc_Obtenido", "Clasificacion_Resultado"})
             cells += row.text(column);
         return cells.join(u'|');
+    }
+
+    static cld_evaluacion_det stored_answer(const QString& evaluation, const QString& criterion)
+    {
+        return sistema::registro_a_objeto<cld_evaluacion_det>(
+            calidad::respuesta(evaluation, criterion).first().text("Id_Registro"));
+    }
+
+    /// Calls an answer's procedure as a generated one is called, on that connection.
+    static void store(odbc::connection& connection, const QString& procedure, const cld_evaluacion_det& row)
+    {
+        connection.run(QString("CALL %1(?, ?, ?, ?, ?, ?, ?, ?)").arg(procedure),
+                       {row.Id_Registro, row.Id_Evaluacion, row.Id_Criterio, row.Valor_Obtenido,
+                        row.Valor_Texto, row.Id_User_Regisra, row.Fec_Registro, row.Hor_Registro});
     }
 
     /// What the list says, which the report must say too.
@@ -106,11 +126,7 @@ TEST_F(scoring, closing_needs_every_answer_and_freezes_the_result)
 
 TEST_F(scoring, a_closed_evaluation_takes_no_answer_whatever_stores_it)
 {
-    const auto answer_of = [](const QString& criterion) {
-        return sistema::registro_a_objeto<cld_evaluacion_det>(
-            calidad::respuesta(closed, criterion).first().text("Id_Registro"));
-    };
-    auto changed = answer_of("00001"), moved = answer_of("00002");
+    auto changed = stored_answer(closed, "00001"), moved = stored_answer(closed, "00002");
     changed.Valor_Obtenido = changed.Valor_Obtenido == "0" ? "2" : "0";
     moved.Id_Evaluacion = unfinished;
     moved.Id_Criterio = "00007";
@@ -128,20 +144,109 @@ TEST_F(scoring, a_closed_evaluation_takes_no_answer_whatever_stores_it)
     EXPECT_FALSE(calidad::registrar_respuesta(
         {.Id_Evaluacion = closed, .Id_Criterio = "00003", .Valor_Obtenido = "0"}));
     EXPECT_EQ(messages(), QStringList(4, refusal));
-    // The procedures themselves, called as the generated ones are.
+    // The procedures themselves, in a transaction of their own.
     for (const auto& [procedure, row] : {std::pair{"cldevaluaciondet_modificar", changed},
                                          {"cldevaluaciondet_modificar", moved},
                                          {"cldevaluaciondet_insertar", added}}) {
+        odbc::connection connection = open_connection();
+        connection.run("START TRANSACTION");
         try {
-            sql(QString("CALL %1(?, ?, ?, ?, ?, ?, ?, ?)").arg(procedure),
-                {row.Id_Registro, row.Id_Evaluacion, row.Id_Criterio, row.Valor_Obtenido, row.Valor_Texto,
-                 row.Id_User_Regisra, row.Fec_Registro, row.Hor_Registro});
+            store(connection, procedure, row);
+            connection.run("COMMIT");
             ADD_FAILURE() << procedure << " stored " << row.Id_Registro.toStdString();
         } catch (const odbc::error& refused) {
             EXPECT_EQ(refused.text(), refusal) << procedure;
         }
     }
     EXPECT_EQ(contents_of(tables), before);
+}
+
+TEST_F(scoring, the_answer_procedures_store_only_in_a_transaction)
+{
+    auto changed = stored_answer(unfinished, "00001");
+    changed.Valor_Obtenido = changed.Valor_Obtenido == "0" ? "2" : "0";
+    const cld_evaluacion_det added{.Id_Registro = "LC0009999999999",
+                                   .Id_Evaluacion = unfinished,
+                                   .Id_Criterio = "00006",
+                                   .Valor_Obtenido = "",
+                                   .Valor_Texto = "SIN OBSERVACIONES",
+                                   .Id_User_Regisra = "US000",
+                                   .Fec_Registro = today(),
+                                   .Hor_Registro = 600};
+    const QStringList tables{"cld_evaluacion_cab", "cld_evaluacion_det"};
+    const QString before = contents_of(tables);
+
+    for (const auto& [procedure, row] :
+         {std::pair{"cldevaluaciondet_modificar", changed}, {"cldevaluaciondet_insertar", added}}) {
+        odbc::connection bare = open_connection();
+        try {
+            store(bare, procedure, row);
+            ADD_FAILURE() << procedure << " stored " << row.Id_Registro.toStdString() << " by itself";
+        } catch (const odbc::error& refused) {
+            EXPECT_EQ(refused.text(), "No es posible grabar la respuesta fuera de una transacción")
+                << procedure;
+        }
+        EXPECT_EQ(contents_of(tables), before) << procedure;
+
+        for (const char* opening : {"START TRANSACTION", "SET autocommit = 0"}) {
+            odbc::connection connection = open_connection();
+            connection.run(opening);
+            EXPECT_NO_THROW(store(connection, procedure, row)) << procedure << " after " << opening;
+            const result_set stored =
+                connection.run("SELECT * FROM cld_evaluacion_det WHERE Id_Registro = ?", {row.Id_Registro})
+                    .rows;
+            EXPECT_EQ(stored.first().text("Valor_Obtenido"), row.Valor_Obtenido) << opening;
+            EXPECT_EQ(stored.first().text("Valor_Texto"), row.Valor_Texto) << opening;
+            connection.run("ROLLBACK");
+        }
+    }
+    EXPECT_EQ(contents_of(tables), before);
+}
+
+TEST_F(scoring, the_generator_leaves_the_answer_procedures_that_refuse_a_closed_evaluation)
+{
+    // Should the generator replace them, the next tests on this database find them as the file writes them.
+    const auto put_back = qScopeGuard([] {
+        odbc::connection connection = open_connection();
+        for (const sql_statement& statement : embedded_sql("schema"))
+            if (statement.routine_name().startsWith("cldevaluaciondet_"))
+                statement.run(connection);
+    });
+    auto changed = stored_answer(closed, "00001");
+    changed.Valor_Obtenido = changed.Valor_Obtenido == "0" ? "2" : "0";
+    const cld_evaluacion_det added{.Id_Registro = "LC0009999999999",
+                                   .Id_Evaluacion = closed,
+                                   .Id_Criterio = "00099",
+                                   .Valor_Obtenido = "9"};
+    const QString before = contents_of({"cld_evaluacion_cab", "cld_evaluacion_det"});
+    const QTemporaryDir entities;
+
+    for (const QStringList& options :
+         {QStringList{"--table", "cld_evaluacion_det"}, QStringList{"--output", entities.path()}}) {
+        SCOPED_TRACE(options.join(u' ').toStdString());
+        QProcess generator;
+        generator.setProcessChannelMode(QProcess::MergedChannels);
+        generator.start(QCoreApplication::applicationDirPath() + "/generar_entidades",
+                        QStringList{"--folder", program_folder()} + options);
+        generator.write("n\n");
+        generator.closeWriteChannel();
+        generator.waitForFinished(-1);
+        const QString printed = QString::fromUtf8(generator.readAll());
+        EXPECT_EQ(std::pair(generator.exitStatus(), generator.exitCode()), std::pair(QProcess::NormalExit, 0))
+            << printed.toStdString();
+        for (const char* kind : {"Insertar", "Modificar"})
+            EXPECT_TRUE(printed.contains(QString("Se dejo el procedimiento de %1, escrito en "
+                                                 "quality/sql/evaluations.sql\n")
+                                             .arg(kind)))
+                << printed.toStdString();
+        EXPECT_FALSE(printed.contains("Se remplazo el procedimiento de Insertar") ||
+                     printed.contains("Se remplazo el procedimiento de Modificar"));
+
+        EXPECT_FALSE(calidad::evaluadet_modificar(changed));
+        EXPECT_FALSE(calidad::evaluadet_insertar(added));
+        EXPECT_EQ(messages(), QStringList(2, "La evaluación ya está cerrada y no admite respuestas"));
+        EXPECT_EQ(contents_of({"cld_evaluacion_cab", "cld_evaluacion_det"}), before);
+    }
 }
 
 TEST_F(scoring, a_closing_waits_for_an_answer_being_stored_and_counts_it)

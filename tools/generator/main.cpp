@@ -32,7 +32,10 @@ void make_procedures(const QList<schema_table>& tables)
         console::print(
             "Generando en la base de datos los procedimientos almacenados basicos para la entidad: " +
             table.name);
-        if (const procedure_report report = crear_prcbasicos_tabla(table); !report.complete)
+        const procedure_report report = crear_prcbasicos_tabla(table);
+        for (const QString& line : report.left)
+            console::print(line);
+        if (!report.complete)
             failures += '\n' + table.name + ": " + report.text;
     }
     if (!failures.isEmpty())

@@ -3,6 +3,7 @@
 #include "core/db/aa_clase_base_datos_aa.h"
 #include "core/db/cnxmysql.h"
 #include "tools/generator/basic_procedures.h"
+#include "tools/installer/installation.h"
 
 namespace morvel {
 namespace {
@@ -46,6 +47,12 @@ procedure_report crear_prcbasicos_tabla(const schema_table& table)
     const result_set existing = aa_clase_base_datos_aa::obtener_procedimientos_bd();
     procedure_report report{"Proceso terminado,se efectuo lo siguiente:\n"};
     for (const basic_procedure& procedure : basic_procedures(table)) {
+        if (const QString file = written_routines().value(procedure.name.toLower()); !file.isEmpty()) {
+            const QString line = "Se dejo el procedimiento de " + title(procedure) + ", escrito en " + file;
+            report.text += line + '\n';
+            report.left += line;
+            continue;
+        }
         const procedure_report step =
             existing.find("Nombre_Procedimiento", procedure.name) ? replace(procedure) : create(procedure);
         report.text += step.text + '\n';

@@ -5,8 +5,6 @@
 #include "tools/generator/basic_procedures.h"
 #include "tools/installer/sql_script.h"
 
-#include <QSet>
-
 namespace morvel {
 namespace {
 
@@ -18,18 +16,15 @@ void run_all(odbc::connection& connection, const QList<sql_statement>& statement
             statement.run(connection);
 }
 
-/// Those that no file writes itself: one that does gives the checks that its table needs.
-void install_basic_procedures(odbc::connection& connection, const QList<sql_statement>& statements)
+/// Every one that no file writes.
+void install_basic_procedures(odbc::connection& connection)
 {
-    QSet<QString> written;
-    for (const sql_statement& statement : statements)
-        written += statement.routine_name().toLower();
     const auto schema = read_schema();
     if (!schema)
         throw odbc::error("No se pudo leer la estructura de la base de datos", 0);
     for (const schema_table& table : *schema)
         for (const basic_procedure& procedure : basic_procedures(table))
-            if (!written.contains(procedure.name.toLower()))
+            if (!written_routines().contains(procedure.name.toLower()))
                 sql_statement{sql_statement::routine, procedure.text, procedure.name}.run(connection);
 }
 
@@ -45,6 +40,18 @@ void install_first_administrator(odbc::connection& connection, const QString& pa
 }
 
 } // namespace
+
+const QHash<QString, QString>& written_routines()
+{
+    static const QHash<QString, QString> written = [] {
+        QHash<QString, QString> routines;
+        for (const sql_statement& statement : embedded_sql("schema"))
+            if (statement.kind == sql_statement::routine)
+                routines.insert(statement.routine_name().toLower(), statement.origin.section(u':', 0, 0));
+        return routines;
+    }();
+    return written;
+}
 
 odbc::connection open_connection()
 {
@@ -70,7 +77,7 @@ void install_schema()
     run_all(connection, statements, sql_statement::table);
     connection.run("SET foreign_key_checks = 1");
     run_all(connection, statements, sql_statement::routine);
-    install_basic_procedures(connection, statements);
+    install_basic_procedures(connection);
 }
 
 void install_database(const company& owner, const QString& administrator_password)

@@ -2,6 +2,8 @@
 
 #include "core/db/odbc.h"
 
+#include <QHash>
+
 namespace morvel {
 
 struct company {
@@ -9,6 +11,11 @@ struct company {
 };
 
 // These work on the database of `oConexion` and throw odbc::error when the server refuses something.
+
+/// The routines that the area files write, by lower-case name, each with the file that writes it. One of a
+/// basic procedure's name takes that procedure's place with the checks its table needs: the installer
+/// generates none of these, and the generator replaces none.
+const QHash<QString, QString>& written_routines();
 
 odbc::connection open_connection();
 void create_database(odbc::connection& server, const QString& name);
