@@ -3,6 +3,7 @@
 #include "billing/data/ubl_documents.h"
 #include "billing/data/ubl_writer.h"
 #include "core/base/files.h"
+#include "core/db/mysql.h"
 #include "core/platform/programs.h"
 
 #include <QFile>
@@ -80,6 +81,18 @@ std::optional<signed_file> sign_and_send(const std::optional<QString>& path)
     return signed_file{*path, QStringDecoder(QStringDecoder::Utf8)(*bytes), answer};
 }
 
+/// SUNAT's answer cannot be asked for again, so no letter of it is refused: the texts keep each letter that
+/// the database has, and the XML, with references for the others, its meaning and its signature.
+signed_file as_stored(signed_file sent)
+{
+    signer_result& answer = sent.answer;
+    for (QString* text : {&answer.CodHash, &answer.Estado_Snt, &answer.Cod_RptaSunat, &answer.Msg_RptaSunat,
+                          &answer.Tick_Sunat, &answer.Cadena_Qr})
+        *text = mysql::with_stand_ins(*text);
+    sent.xml = mysql::with_references(sent.xml);
+    return sent;
+}
+
 /// Signers differ in the encoding of their messages.
 QString decoded(const QByteArray& bytes)
 {
@@ -107,17 +120,18 @@ bool factelect::send_document(const QString& id_documento, xml_generator generat
         return false;
     // Read before sending: once SUNAT has answered, nothing but the write may fail.
     const auto qr = obtener_cadena_qr(id_documento);
-    const auto sent = qr ? sign_and_send(generate(id_documento)) : std::nullopt;
-    if (!sent)
+    const auto signed_document = qr ? sign_and_send(generate(id_documento)) : std::nullopt;
+    if (!signed_document)
         return false;
-    const signer_result& answer = sent->answer;
+    const signed_file sent = as_stored(*signed_document);
+    const signer_result& answer = sent.answer;
     if (answer.Estado_Snt.isEmpty())
         return refuse(invalid_result);
 
-    const QString hash = obtener_codhash(sent->path);
+    const QString hash = mysql::with_stand_ins(obtener_codhash(sent.path));
     return write("ctb_grabar_respuesta", id_documento, answer.Estado_Snt, answer.Cod_RptaSunat,
                  whole_text{answer.Msg_RptaSunat}, answer.Fec_Envio, answer.Hor_Envio, answer.Fec_RptaSunat,
-                 answer.Hor_RptaSunat, hash, whole_text{*qr + '|' + hash}, whole_text{sent->xml});
+                 answer.Hor_RptaSunat, hash, whole_text{*qr + '|' + hash}, whole_text{sent.xml});
 }
 
 bool factelect::fe_rdiario(const QString& id_resumen)
@@ -125,13 +139,14 @@ bool factelect::fe_rdiario(const QString& id_resumen)
     const auto status = show_progress(sending);
     if (id_resumen.trimmed().isEmpty() || !awaits_answer(obtener_resumen_diario_cabecera(id_resumen)))
         return false;
-    const auto sent = sign_and_send(generar_xml_rdiario(id_resumen));
-    if (!sent)
+    const auto signed_summary = sign_and_send(generar_xml_rdiario(id_resumen));
+    if (!signed_summary)
         return false;
-    const signer_result& answer = sent->answer;
+    const signed_file sent = as_stored(*signed_summary);
+    const signer_result& answer = sent.answer;
     return write("ctb_grabar_respuesta_resumen", id_resumen,
                  answer.Estado_Snt.isEmpty() ? "A" : answer.Estado_Snt, whole_text{answer.Msg_RptaSunat},
-                 answer.Tick_Sunat, answer.Fec_Envio, whole_text{sent->xml});
+                 answer.Tick_Sunat, answer.Fec_Envio, whole_text{sent.xml});
 }
 
 std::optional<QString> factelect::generar_xml(const QString& id_documento)

@@ -5,6 +5,7 @@
 #include "core/platform/programs.h"
 #include "testing/test_printers.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QProcess>
 #include <QRegularExpression>
@@ -184,6 +185,58 @@ TEST_F(electronic, the_result_file_is_stored_as_given)
                        "RIGHT(Cadena_Qr, 2) FROM ctb_docemitidos_cab WHERE Id_Documento = ?",
                        {id}),
               "A|a=ñ|05/03/2026|575||X||X");
+}
+
+TEST_F(electronic, an_answer_with_letters_the_database_lacks_is_stored_once_and_keeps_the_signature_valid)
+{
+    // The signer's file holds them in a text, an attribute, a CDATA section and a comment of what it signs.
+    const QString signed_part =
+        R"(<cbc:Note languageLocaleID="李✓">李 😀 ✓<![CDATA[李 <b>]]></cbc:Note><!--李 ✓-->)";
+    const QString stored_part = "<cbc:Note languageLocaleID=\"&#x674E;&#x2713;\">&#x674E; &#x1F600; "
+                                "&#x2713;&#x674E;<![CDATA[ <b>]]></cbc:Note><!--_ _-->";
+    const QString stand_in = QCoreApplication::applicationDirPath() + "/morvel-firma-demo";
+    const QString folder = program_path("FactElect/Xml_Generado/");
+    set_parameter("PRG20",
+                  fake_signer("sed -i 's#</ext:UBLExtensions>#&" + signed_part + "#' \"$xml\"\n" + stand_in +
+                              " --mensaje 'Aceptado ✓ por 李 😀' \"$xml\" || exit\n"
+                              "cp \"$xml\" \"${xml%/*}/firmado.xml\"\n"
+                              "echo >> \"${xml%/*}/firmas\"\n"));
+    const auto signed_file = [&] {
+        return QString::fromUtf8(read_file(folder + "firmado.xml").value_or(""));
+    };
+    const auto verifies = [&](const QString& xml) {
+        return run_program(stand_in_signer, {"--verificar", file_of(xml)});
+    };
+
+    const QString receipt = issue(receipt_of());
+    ASSERT_TRUE(factelect::fe_ejecutar(receipt));
+    EXPECT_EQ(stored(receipt).Estado_Snt + '|' + stored(receipt).Msg_RptaSunat, "A|Aceptado ? por ? ?");
+    const QString receipt_file = signed_file();
+    const QString summary = contabilidad::anular_boleta_venta(receipt, "US000", "3").id("Id_Resumen");
+    ASSERT_TRUE(factelect::fe_rdiario(summary));
+    const QString summary_file = signed_file();
+
+    // Each was answered once, for good: it is not sent again.
+    messages();
+    EXPECT_FALSE(factelect::fe_ejecutar(receipt));
+    EXPECT_FALSE(factelect::fe_rdiario(summary));
+    EXPECT_THAT(messages(),
+                ElementsAre("Este documento ya ha sido enviado", "Este documento ya ha sido enviado"));
+    EXPECT_EQ(read_file(folder + "firmas"), "\n\n");
+    const auto annulled = stored(receipt);
+    const auto annulment = sistema::registro_a_objeto<ctb_resumendiario_cab>(summary);
+    EXPECT_EQ(annulled.Estado_Snt + '|' + annulled.Cod_RptaSunat, "N|0");
+    EXPECT_EQ(annulment.Estado_Snt + '|' + annulment.Cod_RptaSunat, "A|Aceptado ? por ? ?");
+
+    for (const auto& [xml, file] :
+         {std::pair(annulled.XmlFirmado, receipt_file), std::pair(annulment.Xmlfirmado, summary_file)}) {
+        ASSERT_TRUE(file.contains(signed_part)) << file;
+        EXPECT_EQ(xml, QString(file).replace(signed_part, stored_part));
+        EXPECT_EQ(verifies(file), 0);
+        EXPECT_EQ(verifies(xml), 0);
+        // Stored with a "?" for each, as the database would have, it no longer holds.
+        EXPECT_NE(verifies(from_windows_1252(to_windows_1252(file))), 0);
+    }
 }
 
 TEST_F(electronic, downloads_are_whole_and_stay_in_their_folders)

@@ -116,6 +116,123 @@ bool mysql::storable(const QString& sql, const QList<value>& values)
     return !found;
 }
 
+namespace {
+
+/// Whether the database's encoding has the character, as it stands: composed or not, it is stored as it came.
+bool in_windows_1252(char32_t character)
+{
+    static const QString upper_half = [] {
+        QByteArray bytes;
+        for (int code = 0x80; code < 0xA0; ++code)
+            bytes += char(code);
+        return from_windows_1252(bytes);
+    }();
+    return character < 0x80 || (character >= 0xA0 && character <= 0xFF) ||
+           (character < 0x10000 && upper_half.contains(QChar(char16_t(character))));
+}
+
+/// The character that begins there, and how many places it takes.
+std::pair<char32_t, qsizetype> character_at(QStringView text, qsizetype at)
+{
+    if (text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate())
+        return {QChar::surrogateToUcs4(text[at], text[at + 1]), 2};
+    return {text[at].unicode(), 1};
+}
+
+QString reference_to(char32_t character) { return "&#x" + QString::number(character, 16).toUpper() + ';'; }
+
+} // namespace
+
+QString mysql::with_references(QStringView xml)
+{
+    // Only a text and an attribute's value take a reference; the rest is markup, which takes none.
+    enum class part { text, tag, value, cdata, markup, document_type } in = part::text;
+    // A CDATA section closes before a reference and opens again for the next character after it, so its
+    // opening is written with its first character, or at its end when it is empty.
+    enum class section { due, open, closed } cdata = section::due;
+    static constexpr QStringView cdata_opening = u"<![CDATA[", cdata_closing = u"]]>";
+    QStringView closing; // of the CDATA section or markup being read
+    QChar quote;
+    int brackets = 0; // of a document type's own declarations
+    QString stored;
+    stored.reserve(xml.size());
+    for (qsizetype at = 0; at < xml.size();) {
+        const QStringView rest = xml.sliced(at);
+        const auto enter = [&](part entered, QStringView opening, QStringView ending) {
+            in = entered;
+            closing = ending;
+            brackets = 0;
+            cdata = section::due;
+            if (in != part::cdata)
+                stored += opening;
+            at += opening.size();
+        };
+        if (in == part::text && rest.startsWith(u'<')) {
+            if (rest.startsWith(cdata_opening))
+                enter(part::cdata, cdata_opening, cdata_closing);
+            else if (rest.startsWith(u"<!--"))
+                enter(part::markup, u"<!--", u"-->");
+            else if (rest.startsWith(u"<?"))
+                enter(part::markup, u"<?", u"?>");
+            else if (rest.startsWith(u"<!"))
+                enter(part::document_type, u"<!", {});
+            else
+                enter(part::tag, u"<", {});
+            continue;
+        }
+        if ((in == part::cdata || in == part::markup) && rest.startsWith(closing)) {
+            if (in == part::cdata && cdata == section::due)
+                stored += cdata_opening;
+            if (in == part::markup || cdata != section::closed)
+                stored += closing;
+            in = part::text;
+            at += closing.size();
+            continue;
+        }
+        const QChar next = rest.front();
+        if (in == part::tag && (next == u'"' || next == u'\'')) {
+            in = part::value;
+            quote = next;
+        } else if (in == part::value && next == quote) {
+            in = part::tag;
+        } else if (in == part::tag && next == u'>') {
+            in = part::text;
+        } else if (in == part::document_type) {
+            brackets += next == u'[' ? 1 : next == u']' ? -1 : 0;
+            if (next == u'>' && brackets <= 0)
+                in = part::text;
+        }
+
+        const auto [character, width] = character_at(xml, at);
+        const bool kept = in_windows_1252(character);
+        if (in == part::cdata && kept != (cdata == section::open)) {
+            stored += kept ? cdata_opening : cdata_closing;
+            cdata = kept ? section::open : section::closed;
+        }
+        if (kept)
+            stored += rest.first(width);
+        else if (in == part::text || in == part::value || in == part::cdata)
+            stored += reference_to(character);
+        else
+            stored += u'_';
+        at += width;
+    }
+    return stored;
+}
+
+QString mysql::with_stand_ins(QStringView text)
+{
+    const QString composed = text.toString().normalized(QString::NormalizationForm_C);
+    QString stored;
+    stored.reserve(composed.size());
+    for (qsizetype at = 0; at < composed.size();) {
+        const auto [character, width] = character_at(composed, at);
+        stored += in_windows_1252(character) ? composed.sliced(at, width) : QString(u'?');
+        at += width;
+    }
+    return stored;
+}
+
 std::optional<odbc::outcome> mysql::run(const QString& sql, const arguments& parametros)
 {
     // A transaction that failed has told the user, and its later calls do not run.

@@ -49,6 +49,18 @@ public:
     /// it cannot. For a save that draws an id or a number before it sends them.
     static bool storable(const arguments& parametros);
 
+    // What an outside program answers cannot be typed again, so it is stored, never refused: these give it as
+    // the database can hold it.
+    /// The XML with each character that the database lacks written as its character reference (&#x674E;) in
+    /// a text, an attribute's value or a CDATA section, which closes around it: the same document to a reader
+    /// and to canonical XML, so its signature still holds. Where no reference may stand (a name, a comment, a
+    /// processing instruction, the declaration or a document type), the character becomes "_", which keeps
+    /// the XML well formed. Nothing else changes, not even how a letter is composed.
+    static QString with_references(QStringView xml);
+    /// The text with every letter that the database has, and "?" in place of each one it lacks, an emoji
+    /// included; a letter typed as its base and a separate accent is the letter, as the check takes it.
+    static QString with_stand_ins(QStringView text);
+
 private:
     friend class transaction;
 

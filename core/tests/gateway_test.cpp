@@ -1,6 +1,7 @@
 #include "testing/books.h"
 #include "testing/database_test.h"
 
+#include <QProcess>
 #include <QSet>
 
 namespace morvel {
@@ -69,6 +70,70 @@ TEST_F(gateway, a_text_that_the_database_cannot_store_is_refused_before_it_is_se
     sql("UPDATE rhs_areas SET Desc_Larga = REPEAT('?', 5) WHERE Id_Area = '002'");
     EXPECT_FALSE(ejecuta_sql("SELECT Id_Area FROM rhs_areas WHERE Desc_Larga LIKE ?", "%Иван%"));
     EXPECT_EQ(message(), refused + "И");
+}
+
+/// The canonical form of a document, which is what its signature digests.
+QByteArray canonical(const QString& xml)
+{
+    QProcess xmllint;
+    xmllint.start("xmllint", {"--nonet", "--c14n", "-"});
+    xmllint.write(xml.toUtf8());
+    xmllint.closeWriteChannel();
+    xmllint.waitForFinished();
+    EXPECT_EQ(xmllint.readAllStandardError(), "") << xml;
+    return xmllint.readAllStandardOutput();
+}
+
+TEST_F(gateway, an_outside_answer_is_given_in_letters_the_database_has_and_its_xml_keeps_its_meaning)
+{
+    const std::pair<QString, QString> texts[] = {
+        {"Aceptado ✓ por 李 😀: Ñ€ «ok»", "Aceptado ? por ? ?: Ñ€ «ok»"},
+        {"Jose\u0301 u\u0308\u0301 a\u200Bb", "José ? a?b"},
+        {"", ""},
+    };
+    for (const auto& [text, stored] : texts)
+        EXPECT_EQ(mysql::with_stand_ins(text), stored) << text;
+
+    const std::pair<QString, QString> documents[] = {
+        // A reference stands for the character in a text and in an attribute's value, in either quotes: one
+        // for an emoji, and one for an accent that follows its letter, which canonical XML keeps apart.
+        {"<a b=\"x>李\" c='✓\"'>李 😀 e\u0301 Ñ€ &amp; &#13;<d/>✓</a>",
+         R"(<a b="x>&#x674E;" c='&#x2713;"'>&#x674E; &#x1F600; e&#x301; Ñ€ &amp; &#13;<d/>&#x2713;</a>)"},
+        // A CDATA section is closed around it, without an empty section before or after; one that was empty
+        // stays.
+        {"<a><![CDATA[李 & <b>✓]]><![CDATA[x李李y]]><![CDATA[]]></a>",
+         "<a>&#x674E;<![CDATA[ & <b>]]>&#x2713;<![CDATA[x]]>&#x674E;&#x674E;<![CDATA[y]]><![CDATA[]]></a>"},
+    };
+    for (const auto& [xml, stored] : documents) {
+        EXPECT_EQ(mysql::with_references(xml), stored) << xml;
+        EXPECT_EQ(canonical(stored), canonical(xml)) << xml;
+    }
+
+    // Where no reference may stand, a mark that keeps the document well formed, and ends nothing early.
+    const std::pair<QString, QString> markup[] = {
+        {R"(<?xml version="1.0" encoding="UTF-8"?><?李 ✓>?><李 a✓="李"/>)",
+         R"(<?xml version="1.0" encoding="UTF-8"?><?_ _>?><_ a_="&#x674E;"/>)"},
+        {"<a><!-- 李 <b>✓ --></a>", "<a><!-- _ <b>_ --></a>"},
+        {R"(<!DOCTYPE a [<!ENTITY e "李">]><a>李</a>)", R"(<!DOCTYPE a [<!ENTITY e "_">]><a>&#x674E;</a>)"},
+    };
+    for (const auto& [xml, stored] : markup) {
+        EXPECT_EQ(mysql::with_references(xml), stored) << xml;
+        EXPECT_NE(canonical(stored), "") << stored;
+    }
+
+    // Every letter that the database has is left as it is, and it takes whatever comes out.
+    QByteArray bytes;
+    for (int code = 0; code < 256; ++code)
+        bytes += char(code);
+    const QString every = from_windows_1252(bytes).remove(u'<');
+    EXPECT_EQ(mysql::with_stand_ins(every), every);
+    EXPECT_EQ(mysql::with_references(every), every);
+    arguments given;
+    using cases = std::span<const std::pair<QString, QString>>;
+    for (const cases each : {cases(texts), cases(documents), cases(markup)})
+        for (const auto& [text, stored] : each)
+            given += {whole_text{mysql::with_stand_ins(text)}, whole_text{mysql::with_references(text)}};
+    EXPECT_TRUE(mysql::storable(given));
 }
 
 TEST_F(gateway, rows_come_back_the_same_in_blocks_as_cell_by_cell)

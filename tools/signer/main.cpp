@@ -1,5 +1,7 @@
-// morvel-firma-demo FILE.xml: stands in for the signer in the demo company and in the tests. It signs the
-// file with a throwaway key, sends nothing, and answers as if SUNAT had accepted it.
+// morvel-firma-demo [--mensaje TEXT] FILE.xml: stands in for the signer in the demo company and in the tests.
+// It signs the file with a throwaway key, which it writes into the signature, sends nothing, and answers as
+// if SUNAT had accepted it, with that message if one is given. morvel-firma-demo --verificar FILE.xml: ends
+// with 0 when the file's signature holds with the key written in it.
 
 #include <libxml/parser.h>
 #include <xmlsec/crypto.h>
@@ -13,10 +15,11 @@
 #include <iomanip>
 #include <iostream>
 #include <memory>
+#include <string_view>
 
 namespace {
 
-enum exit_code { signed_file, wrong_parameters, not_readable, not_signed, not_written };
+enum exit_code { done, wrong_parameters, not_readable, not_signed, not_written, not_verified };
 
 const auto* const extensions =
     BAD_CAST "urn:oasis:names:specification:ubl:schema:xsd:CommonExtensionComponents-2";
@@ -37,9 +40,14 @@ xmlNodePtr add_signature(xmlDocPtr document)
     return complete ? signature : nullptr;
 }
 
+bool start_xmlsec()
+{
+    return xmlSecInit() >= 0 && xmlSecCryptoAppInit(nullptr) >= 0 && xmlSecCryptoInit() >= 0;
+}
+
 bool sign(xmlDocPtr document)
 {
-    if (xmlSecInit() < 0 || xmlSecCryptoAppInit(nullptr) < 0 || xmlSecCryptoInit() < 0)
+    if (!start_xmlsec())
         return false;
     xmlNodePtr signature = add_signature(document);
     const std::unique_ptr<xmlSecDSigCtx, decltype(&xmlSecDSigCtxDestroy)> context(
@@ -50,13 +58,27 @@ bool sign(xmlDocPtr document)
     return context->signKey && xmlSecDSigCtxSign(context.get(), signature) == 0;
 }
 
-bool write_result(std::filesystem::path xml)
+/// Only the key that the signature holds can make it hold: there is no other.
+bool verifies(xmlDocPtr document)
+{
+    using keys = std::unique_ptr<xmlSecKeysMngr, decltype(&xmlSecKeysMngrDestroy)>;
+    keys manager(start_xmlsec() ? xmlSecKeysMngrCreate() : nullptr, xmlSecKeysMngrDestroy);
+    if (!manager || xmlSecCryptoAppDefaultKeysMngrInit(manager.get()) < 0)
+        return false;
+    const std::unique_ptr<xmlSecDSigCtx, decltype(&xmlSecDSigCtxDestroy)> context(
+        xmlSecDSigCtxCreate(manager.get()), xmlSecDSigCtxDestroy);
+    xmlNodePtr signature = xmlSecFindNode(xmlDocGetRootElement(document), xmlSecNodeSignature, xmlSecDSigNs);
+    return context && signature && xmlSecDSigCtxVerify(context.get(), signature) == 0 &&
+           context->status == xmlSecDSigStatusSucceeded;
+}
+
+bool write_result(std::filesystem::path xml, const char* message)
 {
     const std::time_t now = std::time(nullptr);
     std::ofstream result(xml.replace_extension(".result.txt"));
     result << "Estado_Snt=A\n"
               "Cod_RptaSunat=0\n"
-              "Msg_RptaSunat=DEMOSTRACIÓN: firmado con una clave de prueba; no se envió a SUNAT.\n"
+           << "Msg_RptaSunat=" << message << '\n'
            << "Tick_Sunat=DEMO-" << now << '\n'
            << std::put_time(std::localtime(&now),
                             "Fec_Envio=%F\nHor_Envio=%H%M\nFec_RptaSunat=%F\nHor_RptaSunat=%H%M\n");
@@ -67,16 +89,25 @@ bool write_result(std::filesystem::path xml)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::cerr << "usage: morvel-firma-demo FILE.xml\n";
+    const std::string_view option = argc > 2 ? argv[1] : "";
+    const bool verifying = argc == 3 && option == "--verificar",
+               with_message = argc == 4 && option == "--mensaje";
+    if (argc != 2 && !verifying && !with_message) {
+        std::cerr << "usage: morvel-firma-demo [--mensaje TEXT] FILE.xml\n"
+                     "       morvel-firma-demo --verificar FILE.xml\n";
         return wrong_parameters;
     }
-    const std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> document(
-        xmlReadFile(argv[1], nullptr, XML_PARSE_NONET), xmlFreeDoc);
+    const char* const file = argv[argc - 1];
+    const std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> document(xmlReadFile(file, nullptr, XML_PARSE_NONET),
+                                                                  xmlFreeDoc);
     if (!document)
         return not_readable;
+    if (verifying)
+        return verifies(document.get()) ? done : not_verified;
     if (!sign(document.get()))
         return not_signed;
-    return xmlSaveFileEnc(argv[1], document.get(), "UTF-8") >= 0 && write_result(argv[1]) ? signed_file
-                                                                                          : not_written;
+    const char* const message =
+        with_message ? argv[2] : "DEMOSTRACIÓN: firmado con una clave de prueba; no se envió a SUNAT.";
+    return xmlSaveFileEnc(file, document.get(), "UTF-8") >= 0 && write_result(file, message) ? done
+                                                                                             : not_written;
 }
