@@ -21,6 +21,15 @@ installation_test::~installation_test()
     sql("DROP USER IF EXISTS " + name_);
 }
 
+int installation_test::table_count()
+{
+    oConexion = cnxmysql(cnxmysql::server::local, server_);
+    const int count =
+        sql_text("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = ?", {name_}).toInt();
+    oConexion = cnxmysql(cnxmysql::server::local);
+    return count;
+}
+
 bool installation_test::run_installer(const QStringList& options, const QString& typed)
 {
     QProcess tool;

@@ -14,6 +14,9 @@ protected:
     /// Runs morvel-install with those further options and answers to its prompts; true when it succeeds.
     bool run_installer(const QStringList& options, const QString& typed = {});
 
+    /// The tables of the test's database, none when there is no database.
+    int table_count();
+
     /// What the last run printed.
     QString output;
 

@@ -57,23 +57,28 @@ decimal documento_manual::total(decimal linea::*importe) const
     return sum.rounded(2);
 }
 
-void documento_manual::guardar_cliente()
+bool documento_manual::guardar_cliente()
 {
     if (comprador.Id_Cliente != "X") {
         auto stored = comercial::registro_a_objeto<com_clientes>(comprador.Id_Cliente);
         if (stored.Valido && std::exchange(stored.Direccion, comprador.Direccion) != comprador.Direccion)
-            comercial::cliente_modificar(stored);
-        return;
+            return comercial::cliente_modificar(stored);
+        return true;
     }
-    if (!pregunta("El cliente al que quiere emitir este documento no se encuentra grabado,"
-                  "¿Desea argregarlo a la base de datos?"))
-        return;
     com_clientes nuevo = comprador;
-    nuevo.Id_Cliente = sistema::generar_indice("COM02").value_or("");
     nuevo.Tipo_Personeria = nuevo.Id_DocIdentidad == oSet.text("GEN01") ? "J" : "N";
     nuevo.Estado = 1;
-    if (!nuevo.Id_Cliente.isEmpty() && comercial::cliente_insertar(nuevo))
-        comprador = nuevo;
+    // Refused later, the buyer would leave its id unused; and there is no point in asking.
+    if (!mysql::storable(com_clientes::table.arguments_of(nuevo)))
+        return false;
+    if (!pregunta("El cliente al que quiere emitir este documento no se encuentra grabado,"
+                  "¿Desea argregarlo a la base de datos?"))
+        return true;
+    nuevo.Id_Cliente = sistema::generar_indice("COM02").value_or("");
+    if (nuevo.Id_Cliente.isEmpty() || !comercial::cliente_insertar(nuevo))
+        return false;
+    comprador = nuevo;
+    return true;
 }
 
 document_text documento_manual::texto() const

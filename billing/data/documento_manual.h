@@ -31,8 +31,9 @@ public:
     result_set filas() const;
     decimal total(decimal linea_de_comprobante::*importe) const;
 
-    /// Offers to store a buyer who is not a client, or keeps a client's new address.
-    void guardar_cliente();
+    /// Offers to store a buyer who is not a client, or keeps a client's new address. False, after saying why,
+    /// when what was to be stored was not; a buyer left unstored is no failure.
+    [[nodiscard]] bool guardar_cliente();
     document_text texto() const;
 
     QString Id_TipoOperacion = oSet.text("CTB03");

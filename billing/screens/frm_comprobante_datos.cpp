@@ -108,7 +108,8 @@ void frm_comprobante_datos::grabar()
                             .NumDocumento = cliente_.TxtNumero.value(),
                             .RazSocial = cliente_.EdtRSocial.value(),
                             .Direccion = cliente_.EdtDireccion.value()};
-    documento_.guardar_cliente();
+    if (!documento_.guardar_cliente())
+        return;
     // Saving again after a refusal must not store the buyer twice.
     cliente_.id_cliente = documento_.comprador.Id_Cliente;
 

@@ -32,6 +32,9 @@ void frm_emitir_doc_caja::emitir()
     const QString id_doctrib = comprobante_.CmbComprobante.value();
     if (!factelect::verificar_docident_docelect(id_doctrib, oventa_.Id_DocIdent))
         return identidad_.object_to("Documento de identidad no permitido para el documento tributario");
+    // Refused once the dialog has closed, the buyer would have to be typed again.
+    if (!mysql::storable({oventa_.Id_DocIdent, oventa_.NumDoc, oventa_.RazSoc}))
+        return;
     finish({id_doctrib, comprobante_.CmbSerie.value(), oventa_.Id_DocIdent, oventa_.NumDoc, oventa_.RazSoc});
 }
 

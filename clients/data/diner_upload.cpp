@@ -57,6 +57,10 @@ QStringList read_diner(const QList<value>& cells, const result_set& tipos, com_c
     for (const auto& [found, reason] : faults)
         if (found)
             reasons += reason;
+    if (const auto refusal = refusal_of([&] {
+            return mysql::storable({diner.ApePat, diner.ApeMat, diner.Nombres});
+        }))
+        reasons += *refusal;
     return reasons;
 }
 

@@ -1,7 +1,8 @@
 -- One row of an upload workbook: stores the diner of that document, new or known, and from pAlta replaces its
 -- registration and all its settings. pServicios holds a record 'S|service|percentage|daily maximum' for each.
--- An error is answered as a refusal, so that it is listed with its row and the upload goes on; but a deadlock
--- or a lock that waited its time out goes back to the gateway, which tries the row again or tells the user.
+-- An error is answered as a refusal, so that it is listed with its row and the upload goes on: a rule's own
+-- message as it stands, and the server's, which would mean nothing to the user, as one in Spanish. A deadlock or a
+-- lock that waited its time out goes back to the gateway, which tries the row again or tells the user.
 CREATE PROCEDURE com_cargar_comensal(
     pIdLocal VARCHAR(5), pIdCliente VARCHAR(5), pAlta DATE, pServicios LONGTEXT, pIdDocIdent VARCHAR(15),
     pNumDocumento VARCHAR(99), pApePat VARCHAR(60), pApeMat VARCHAR(60), pNombres VARCHAR(60), pSexo VARCHAR(1),
@@ -17,7 +18,8 @@ BEGIN
         IF vError IN (1205, 1213) THEN
             RESIGNAL;
         END IF;
-        SELECT '0' AS Estado, vMensaje AS Mensaje;
+        SELECT '0' AS Estado,
+               IF(vError = 1644, vMensaje, 'No se registró: la base de datos no pudo grabar la fila') AS Mensaje;
     END;
 
     CALL doc_leer(pServicios, '', 'S|t|n|e', vCabecera);

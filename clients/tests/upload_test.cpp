@@ -3,6 +3,7 @@
 #include "pos/tests/demo_sales.h"
 #include "testing/books.h"
 #include "testing/read_workbook.h"
+#include "testing/text_matchers.h"
 #include "tools/installer/installation.h"
 
 #include <QDeadlineTimer>
@@ -139,16 +140,33 @@ TEST_F(upload, a_known_diner_moves_to_the_files_client_whole_or_not_at_all)
                 ElementsAre("2|01/01/2024|29/02/2024|50.00|1|1|0", "3|01/03/2024||80.00|2|0|1"));
 }
 
-TEST_F(upload, a_name_that_the_database_cannot_store_stops_the_upload_before_its_row_is_written)
+TEST_F(upload, a_name_that_the_database_cannot_store_is_refused_on_its_row_and_the_others_are_stored)
 {
-    const QString path = workbook_with(
-        "90001.xlsx", "[1, 9000007, 'Петров', 'Paz', 'Иван', 'M'], [1, 9000008, 'Soto', 'Paz', 'Luis', 'M']");
-    const QString before = contents_of_every_table();
-    EXPECT_EQ(load(path), "El texto contiene un carácter que no se puede grabar: П");
-    const QString interrupted = "||No se registró: la carga se interrumpió";
-    EXPECT_THAT(user.rows(), ElementsAre("5|1|9000007|Петров|Paz|Иван|M" + interrupted,
-                                         "6|1|9000008|Soto|Paz|Luis|M" + interrupted));
-    EXPECT_EQ(contents_of_every_table(), before);
+    const QString path = workbook_with("90001.xlsx", "[1, 9000007, 'Soto', 'Paz', 'Luis', 'M'], "
+                                                     "[1, 9000008, 'Петров', 'Paz', 'Иван', 'M'], "
+                                                     "[1, 9000009, 'Rojas', 'Díaz', 'Ana', 'F']");
+    EXPECT_EQ(load(path), "Archivo Procesado");
+    EXPECT_THAT(user.rows(), ElementsAre("6|1|9000008|Петров|Paz|Иван|M||"
+                                         "El texto contiene un carácter que no se puede grabar: П"));
+    user.close();
+    EXPECT_THAT(diners_of("90001"),
+                AllOf(Contains("001|09000007|Soto|Paz|Luis|M|"), Contains("001|09000009|Rojas|Díaz|Ana|F|"),
+                      Not(Contains(Says("09000008")))));
+}
+
+// The server's own words would mean nothing to the user.
+TEST_F(upload, a_row_that_the_server_fails_to_store_is_listed_in_spanish_and_the_others_are_stored)
+{
+    sql("CREATE TRIGGER roto BEFORE INSERT ON com_comensales_cllientes FOR EACH ROW "
+        "SET NEW.Nombres = IF(NEW.ApePat = 'ROTO', REPEAT('N', 999), NEW.Nombres)");
+    const QString path = workbook_with("90001.xlsx", "[1, 9000007, 'ROTO', 'Paz', 'Luis', 'M'], "
+                                                     "[1, 9000009, 'Rojas', 'Díaz', 'Ana', 'F']");
+    EXPECT_EQ(load(path), "Archivo Procesado");
+    EXPECT_THAT(user.rows(), ElementsAre("5|1|9000007|ROTO|Paz|Luis|M||"
+                                         "No se registró: la base de datos no pudo grabar la fila"));
+    user.close();
+    EXPECT_THAT(diners_of("90001"),
+                AllOf(Contains("001|09000009|Rojas|Díaz|Ana|F|"), Not(Contains(Says("ROTO")))));
 }
 
 TEST_F(upload, nothing_is_written_until_the_file_its_client_a_service_and_the_date_are_there)

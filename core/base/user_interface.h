@@ -2,7 +2,9 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace morvel {
 
@@ -33,5 +35,9 @@ public:
     /// Null returns to the command line's.
     static void install(user_interface* replacement);
 };
+
+/// Runs the work with what it would tell the user held back, and gives the first of it when the work answers
+/// false: for a caller that gives a refusal its own way, on a row of a report or in a tool's last line.
+std::optional<QString> refusal_of(const std::function<bool()>& work);
 
 } // namespace morvel

@@ -220,5 +220,49 @@ TEST_F(controls, a_date_range_must_lie_within_its_bounds)
     EXPECT_EQ(std::pair(range->desde, range->hasta), std::pair(QDate(2021, 1, 10), today()));
 }
 
+// Every character of Windows-1252 typed into a code row, whose long description is a box of several lines and
+// its short one a box of one, but Tab and Enter, which move on. A box takes no other control character; of
+// the rest, none may come out as one that the database lacks, as "µ" once did as a Greek capital.
+TEST_F(controls, typing_turns_a_letter_to_upper_case_only_when_the_database_has_that)
+{
+    log_in("US000", "LC001");
+    constexpr int undefined[] = {0x81, 0x8D, 0x8F, 0x90, 0x9D};
+    QString every;
+    for (int byte = 0; byte < 256; ++byte)
+        if (std::ranges::find(undefined, byte) == std::end(undefined) && byte != '\t' && byte != '\n')
+            every += from_windows_1252(QByteArray(1, char(byte)));
+    ASSERT_EQ(every.size(), 249);
+
+    user.run("frm_tcomun_listado PRD04");
+    QString stored;
+    for (qsizetype from = 0; from < every.size(); from += 84) {
+        user.press("Agregar");
+        user.type("Desc. Larga", every.mid(from, 84));
+        user.type("Desc. Corta", every.mid(from, 84));
+        ASSERT_EQ(press_and_read(), "Servicios de Alimentación - Dato grabado / actualizado");
+        const record row = sql("SELECT Desc_Larga, Desc_Corta FROM gen_tcomunes "
+                               "WHERE Id_Tabla = 'PRD04' ORDER BY Id_Registro DESC LIMIT 1")
+                               .first();
+        // A box of several lines gives a no-break space as a plain one.
+        const QString line = row.text("Desc_Corta");
+        EXPECT_EQ(row.text("Desc_Larga"), QString(line).replace(QChar(0xA0), u' '));
+        stored += line;
+    }
+
+    QString typed;
+    for (const QChar character : every)
+        if (character.category() != QChar::Other_Control)
+            typed += character;
+    typed = typed.trimmed();
+    ASSERT_EQ(stored.size(), typed.size()) << stored.toStdString();
+    for (qsizetype at = 0; at < typed.size(); ++at)
+        EXPECT_TRUE((stored[at] == typed[at] || stored[at] == typed[at].toUpper()) &&
+                    !foreign_character(QStringView(&stored[at], 1)))
+            << QString(typed[at]).toStdString() << " became " << QString(stored[at]).toStdString();
+    const QString letters = "añšœžÿþµƒßª", saved = "AÑŠŒŽŸÞµƒßª";
+    for (qsizetype at = 0; at < letters.size(); ++at)
+        EXPECT_EQ(stored[typed.indexOf(letters[at])], saved[at]) << QString(letters[at]).toStdString();
+}
+
 } // namespace
 } // namespace morvel

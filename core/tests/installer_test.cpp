@@ -1,6 +1,7 @@
 #include "core/base/cipher.h"
 #include "security/data/seguridad.h"
 #include "testing/installation_test.h"
+#include "testing/text_matchers.h"
 #include "tools/installer/installation.h"
 
 #include <QFile>
@@ -10,12 +11,10 @@ namespace {
 
 class installer : public installation_test {
 protected:
-    bool install()
-    {
-        return run_installer(
-            {"--ruc", "20123456786"},
-            "una frase\nO'HARA S.A.\nAV. SOL 1\n080101\nCUSCO\nCUSCO\nSAN BLAS\nClave-ñ\nClave-ñ\n");
-    }
+    static constexpr const char* answers =
+        "una frase\nO'HARA S.A.\nAV. SOL 1\n080101\nCUSCO\nCUSCO\nSAN BLAS\nClave-ñ\nClave-ñ\n";
+
+    bool install() { return run_installer({"--ruc", "20123456786"}, answers); }
 };
 
 TEST_F(installer, makes_a_station_whose_administrator_can_work_and_whose_account_reaches_nothing_else)
@@ -46,6 +45,9 @@ TEST_F(installer, an_update_keeps_the_data_and_grants_only_the_new_menu_entries)
     ASSERT_TRUE(install()) << output;
     ASSERT_TRUE(run_installer({"--set", "CTB01=10.5"})) << output;
     EXPECT_FALSE(run_installer({"--set", "CTB01=10,5"}) || run_installer({"--set", "ZZZ99=1"}));
+    EXPECT_FALSE(run_installer({"--set", "PRG08=COMEDOR 李 S.A.C."}));
+    EXPECT_THAT(output, Says("PRG08: El texto contiene un carácter que no se puede grabar: 李"));
+    EXPECT_EQ(parametros::stored("PRG08"), "O'HARA S.A.");
     const QString drawn = sistema::generar_indice("RHS03").value();
     sql("DELETE FROM seg_permiso_perfil WHERE Id_Menu IN ('M0190', 'M0191')");
     sql("DELETE FROM prg_menu WHERE Id_Menu = 'M0191'");
@@ -67,6 +69,38 @@ TEST_F(installer, an_update_keeps_the_data_and_grants_only_the_new_menu_entries)
     EXPECT_FALSE(run_installer(known_account, "otra frase\n"));
     ASSERT_TRUE(run_installer(known_account, "una frase\n")) << output;
     EXPECT_EQ(connection_settings::read().nube, first.local);
+}
+
+// The company's fields are on every tax document, where a letter that the database lacks would print as "?".
+TEST_F(installer, a_company_field_with_a_letter_that_the_database_lacks_stops_it_before_anything_is_installed)
+{
+    const QString refused = ": El texto contiene un carácter que no se puede grabar: 李";
+    const std::tuple<QString, QString, QString> fields[] = {
+        {"--ruc", "2012345678李", "Falta o no es válido: RUC de la empresa (11 dígitos)"},
+        {"--name", "COMEDOR 李 S.A.C.", "Razón social" + refused},
+        {"--address", "AV. 李 1", "Dirección" + refused},
+        {"--ubigeo", "08010李", "Falta o no es válido: Ubigeo (6 dígitos)"},
+        {"--department", "CUSCO 李", "Departamento" + refused},
+        {"--province", "李", "Provincia" + refused},
+        {"--district", "SAN BLAS 李", "Distrito" + refused},
+    };
+    const QStringList company{"--ruc",      "20123456786", "--name",     "O'HARA S.A.",  "--address",
+                              "AV. SOL 1",  "--ubigeo",    "080101",     "--department", "CUSCO",
+                              "--province", "CUSCO",       "--district", "SAN BLAS"};
+    for (const auto& [option, text, reason] : fields) {
+        QStringList options = company;
+        options[options.indexOf(option) + 1] = text;
+        EXPECT_FALSE(run_installer(options, "una frase\nClave-ñ\nClave-ñ\n")) << option.toStdString();
+        EXPECT_THAT(output, Says(reason));
+        EXPECT_FALSE(QFile::exists(cipher::passphrase_path()) || QFile::exists(connection_settings::path()));
+        EXPECT_EQ(table_count(), 0) << option.toStdString();
+    }
+
+    // Typed at its prompt, the field is refused once the account is there, still before the database has
+    // tables.
+    EXPECT_FALSE(run_installer({"--ruc", "20123456786"}, QString(answers).replace("SAN BLAS", "SAN 李")));
+    EXPECT_THAT(output, Says("Distrito" + refused));
+    EXPECT_EQ(table_count(), 0);
 }
 
 } // namespace

@@ -40,6 +40,15 @@ bool matches(const QString& text, const QString& pattern)
     return QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(text).hasMatch();
 }
 
+/// The letter in upper case, unless the database has the letter and lacks its upper case: "µ" would become a
+/// Greek letter, and "ƒ" another, which could not be saved.
+QChar storable_upper(QChar letter)
+{
+    const QChar upper = letter.toUpper();
+    const auto lacks = [](const QChar& c) { return foreign_character(QStringView(&c, 1)).has_value(); };
+    return lacks(upper) && !lacks(letter) ? letter : upper;
+}
+
 /// After the click that gave it the focus, which would undo the selection.
 void select_all_soon(QLineEdit& box, const QFocusEvent& event)
 {
@@ -60,8 +69,7 @@ txt::txt()
     new edit_filter(*this, [this](QString& text, int&) {
         // What is stored is shown as it is; only typing turns it to upper case.
         if (upper_case_ && isModified())
-            for (QChar& c : text)
-                c = c.toUpper();
+            std::ranges::transform(text, text.begin(), storable_upper);
         return !digits_only_ || matches(text, "[0-9]*");
     });
     connect(this, &QLineEdit::textChanged, this, [this] { edited(); });
@@ -106,6 +114,13 @@ edt& edt::lines(int count)
     constexpr int frame = 14;
     setFixedHeight(fontMetrics().lineSpacing() * count + frame);
     return *this;
+}
+
+QString edt::value() const
+{
+    QString text = toPlainText().trimmed();
+    std::ranges::transform(text, text.begin(), storable_upper);
+    return text;
 }
 
 QSize edt::sizeHint() const { return {long_text_width, minimumHeight()}; }

@@ -14,7 +14,8 @@ namespace morvel {
 /// Paints a box's background; an invalid colour returns to the usual one.
 void set_background(QWidget& box, const QColor& colour);
 
-/// One line of text, in upper case as it is typed. Its value is trimmed.
+/// One line of text, in upper case as it is typed, but for a letter whose upper case the database lacks. Its
+/// value is trimmed.
 class txt : public field<txt, QLineEdit, QString> {
 public:
     txt();
@@ -36,12 +37,13 @@ private:
     bool digits_only_ = false;
 };
 
-/// A text over several lines. Its value is trimmed and in upper case, and Enter moves on as in any box.
+/// A text over several lines. Its value is trimmed and in upper case as a line's, and Enter moves on as in
+/// any box.
 class edt : public field<edt, QPlainTextEdit, QString> {
 public:
     edt();
 
-    QString value() const override { return toPlainText().trimmed().toUpper(); }
+    QString value() const override;
     edt& max(int length) { return max_ = length, *this; }
     edt& lines(int count);
 

@@ -117,6 +117,35 @@ TEST_F(whole_day, from_a_new_fund_to_the_closing_the_balance_is_right_to_the_cen
     expect_books_balance();
 }
 
+TEST_F(whole_day, a_later_invoice_for_a_buyer_that_cannot_be_stored_keeps_its_dialog_and_what_was_typed)
+{
+    log_in("US001", "LC001");
+    const QString id = sell("", {soda});
+    user.start([] { show_modal<frm_ventas_en_caja>(open_register); });
+    user.press("Emitir Comprobante de la Venta");
+    const QString dialog = user.title();
+    user.choose("Comprobante a Emitir", "FACTURA");
+    user.pick("Tipo de Documento", "CONTRIBUYENTES");
+    user.type("Número de Documento", "20500000016");
+    user.type("Razón Social /  Nombres y Apellidos", "textiles 李 s.a.c.");
+    const QString series = user.shown("Serie");
+    const QString before = contents_of_every_table();
+    EXPECT_EQ(press_and_read("Emitir"), "El texto contiene un carácter que no se puede grabar: 李");
+    user.picture("frm_emitir_doc_caja refused");
+    EXPECT_EQ(user.title(), dialog);
+    EXPECT_EQ(std::tuple(user.shown("Comprobante a Emitir"), user.shown("Serie"),
+                         user.shown("Tipo de Documento"), user.shown("Número de Documento"),
+                         user.shown("Razón Social /  Nombres y Apellidos")),
+              std::tuple("FACTURA ELECTRÓNICA", series, "RUC", "20500000016", "TEXTILES 李 S.A.C."));
+    EXPECT_EQ(contents_of_every_table(), before);
+
+    user.type("Razón Social /  Nombres y Apellidos", "textiles del sur s.a.c.");
+    user.press("Emitir");
+    EXPECT_EQ(user.answer("No"), "Se ha emitido el documento correctamente, ¿Desea imprimir?");
+    EXPECT_EQ(sql_text("SELECT RazSoc FROM com_venta_cab WHERE Id_Venta = ?", {id}),
+              "TEXTILES DEL SUR S.A.C.");
+}
+
 TEST_F(whole_day, a_later_invoice_that_goes_wrong_is_never_announced_as_issued)
 {
     log_in("US001", "LC001");

@@ -89,7 +89,9 @@ bool frm_evaluacion_calidad::load_criteria()
 
 bool frm_evaluacion_calidad::save_header()
 {
-    const auto id = passes_checks() ? sistema::generar_indice_local("CLD04") : std::nullopt;
+    // Refused later, the evaluation would leave its id unused.
+    const bool ready = passes_checks() && mysql::storable(cld_evaluacion_cab::table.arguments_of(oreg_));
+    const auto id = ready ? sistema::generar_indice_local("CLD04") : std::nullopt;
     if (!id)
         return false;
     oreg_.Id_Evaluacion = *id;

@@ -1,6 +1,7 @@
 #include "core/base/cipher.h"
 #include "core/base/files.h"
 #include "core/base/text.h"
+#include "core/db/mysql.h"
 #include "tools/installer/account.h"
 #include "tools/installer/console.h"
 #include "tools/installer/settings.h"
@@ -32,6 +33,24 @@ constexpr company_field company_fields[] = {
 };
 
 QString label(const company_field& field) { return QString("%1 (%2)").arg(field.name, field.shape); }
+
+/// Ends the tool unless the text fits the field and the database can store every letter of it: the fields
+/// are printed on every tax document, and a letter that is missing would be a "?" there.
+void check(const company_field& field, const QString& text)
+{
+    if (!QRegularExpression(QRegularExpression::anchoredPattern(field.pattern)).match(text).hasMatch())
+        give_up("Falta o no es válido: " + label(field));
+    if (const auto refusal = refusal_of([&] { return mysql::storable({whole_text{text}}); }))
+        give_up(field.name + QString(": ") + *refusal);
+}
+
+/// Those given as options, before anything is made with them.
+void check_given_company(const options& given)
+{
+    for (const company_field& field : company_fields)
+        if (given.isSet(field.option))
+            check(field, given.value(field.option).trimmed());
+}
 
 QList<QCommandLineOption> all_options()
 {
@@ -138,8 +157,7 @@ company ask_company(const options& given, company owner)
         if (!given.isSet(field.option) && !text.isEmpty())
             continue;
         text = given.isSet(field.option) ? given.value(field.option).trimmed() : console::read(label(field));
-        if (!QRegularExpression(QRegularExpression::anchoredPattern(field.pattern)).match(text).hasMatch())
-            give_up("Falta o no es válido: " + label(field));
+        check(field, text);
     }
     return owner;
 }
@@ -163,6 +181,7 @@ QString ask_first_password(const options& given)
 
 void install(const options& given)
 {
+    check_given_company(given);
     make_folders();
     const bool new_passphrase = prepare_passphrase(given);
     auto forget_passphrase = qScopeGuard([&] {

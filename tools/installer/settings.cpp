@@ -69,6 +69,8 @@ void store_parameter(const QString& id, const QString& text)
         give_up("El parámetro " + id + " es un número, con punto decimal");
     if (stored.text("Tipo_Dato") == "F" && !date_from_text(text).isValid())
         give_up("El parámetro " + id + " es una fecha, dd/mm/aaaa");
+    if (const auto refusal = refusal_of([&] { return mysql::storable({whole_text{text}}); }))
+        give_up("El parámetro " + id + ": " + *refusal);
     run("UPDATE prg_parametros SET Valor_Parametro = ? WHERE Id_Parametro = ?", {text, id});
 }
 
