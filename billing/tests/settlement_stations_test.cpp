@@ -231,20 +231,6 @@ private:
     odbc::connection station_;
 };
 
-/// Waits a while for a call of this database to wait for a lock. The server shows its transactions as they
-/// were when they were last looked at, unless that was over 0.1 s before.
-bool one_waits_for_a_lock()
-{
-    for (int tries = 0; tries < 40; ++tries) {
-        QThread::msleep(150);
-        if (sql_text("SELECT COUNT(*) FROM information_schema.INNODB_TRX t "
-                     "JOIN information_schema.PROCESSLIST p ON p.ID = t.trx_mysql_thread_id "
-                     "WHERE p.DB = DATABASE() AND t.trx_state = 'LOCK WAIT'") != "0")
-            return true;
-    }
-    return false;
-}
-
 /// Whether another station could lock the diner now.
 bool free_to_lock(const diner& who)
 {
@@ -288,6 +274,7 @@ TEST_F(settlement_stations, a_sale_and_a_settlement_of_its_diners_client_never_w
 
     for (int round = 0; round < rounds; ++round) {
         const bool sale_first = round % 2 == 0;
+        SCOPED_TRACE(testing::Message() << "round " << round);
         sold_on(today(), maria, served);
         const calculo_de_liquidacion calculo = calculated(today(), today());
         const QString text = calculo.texto().text();
@@ -309,7 +296,7 @@ TEST_F(settlement_stations, a_sale_and_a_settlement_of_its_diners_client_never_w
         };
         std::future<action_result> first_call =
             std::async(std::launch::async, sale_first ? selling : registering);
-        EXPECT_TRUE(one_waits_for_a_lock()) << "round " << round;
+        await_lock_waits(1);
         // A sale holds its diner; a registration does not.
         EXPECT_EQ(free_to_lock(maria), !sale_first) << "round " << round;
         std::future<action_result> second_call =

@@ -4,11 +4,6 @@
 #include "testing/database_test.h"
 #include "tools/installer/installation.h"
 
-#include <QDeadlineTimer>
-#include <QThread>
-
-#include <thread>
-
 namespace morvel {
 namespace {
 
@@ -215,45 +210,6 @@ TEST_F(warehouse_stations, orders_of_approved_lines_and_the_approval_of_the_rest
             {potato, quinoa}),
         "PAPA 3,QUINUA 2");
     expect_books_balance();
-}
-
-/// While it lives, that kind of write ("INSERT", "UPDATE", "DELETE") on the table waits, with the row it
-/// writes in hand, until release().
-class held_writes {
-public:
-    held_writes(const QString& table, const QString& kind) : trigger_("hold_" + kind + '_' + table)
-    {
-        sql("CREATE TABLE IF NOT EXISTS compuerta (n INT PRIMARY KEY) ENGINE = InnoDB");
-        sql("INSERT IGNORE INTO compuerta VALUES (1)");
-        sql(QString("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW "
-                    "SELECT n INTO @compuerta FROM compuerta FOR UPDATE")
-                .arg(trigger_, kind, table));
-        gate_.run("START TRANSACTION");
-        gate_.run("SELECT n FROM compuerta FOR UPDATE");
-    }
-    ~held_writes()
-    {
-        release();
-        sql("DROP TRIGGER " + trigger_);
-    }
-    Q_DISABLE_COPY_MOVE(held_writes)
-
-    void release() { gate_.run("COMMIT"); }
-
-private:
-    QString trigger_;
-    odbc::connection gate_ = open_connection();
-};
-
-/// Runs the first until the held write waits, then the second until it waits too, and lets both go on.
-void one_waiting_for_the_other(held_writes& held, const std::function<void()>& first,
-                               const std::function<void()>& second)
-{
-    const std::jthread one(first);
-    await_lock_waits(1);
-    const std::jthread other(second);
-    await_lock_waits(2);
-    held.release();
 }
 
 /// A requirement's state, and its lines' state, approved quantity and approver, by item.
