@@ -1,5 +1,6 @@
 #include "billing/data/operaciones.h"
 #include "pos/tests/demo_sales.h"
+#include "security/data/personnel_file.h"
 #include "testing/approvers.h"
 
 namespace morvel {
@@ -191,6 +192,83 @@ TEST_F(cash_register, an_approver_who_is_not_an_active_holder_is_refused_and_not
         EXPECT_EQ(contents_of(tables), before) << attribute;
         EXPECT_TRUE(action("US002")) << attribute;
     }
+    expect_books_balance();
+}
+
+// SUPERVISOR opens a register of his own while his contract is ended, 20 rounds in each order and at once.
+// The opening holds what it checked until it commits, and the ending waits for it; an ending that came first
+// refuses the opening. Each call goes past the gateway's retries, and the ending runs in a transaction of its
+// own, as its screen does: a deadlock fails the test.
+TEST_F(cash_register, opening_a_register_while_its_cashiers_contract_ends_waits_for_it_or_is_refused)
+{
+    constexpr int rounds = 20;
+    const QString contract = "0000000003", last_day = fecha_a_texto_sql(today()), reason = "002";
+    const QString refusal = "El responsable no está habilitado para aperturar caja en este local";
+    const QStringList tables{"cja_caja_cabecera", "ope_fondos", "ope_mov_fondo_operacion", "prg_tablas"};
+    enum order { ending_first, opening_first, at_once };
+    const decimal amount = 12.50_d;
+
+    for (int round = 0; round < rounds; ++round)
+        for (const order each : {ending_first, opening_first, at_once}) {
+            SCOPED_TRACE(testing::Message() << "round " << round << ", order " << each);
+            const decimal balance = balance_of(fund_ate);
+            const QString before = contents_of(tables),
+                          number = QString::number(sql_text("SELECT MAX(Correlativo) FROM cja_caja_cabecera "
+                                                            "WHERE Id_Local = 'LC001'")
+                                                       .toInt() +
+                                                   1)
+                                       .rightJustified(10, '0');
+            action_result opened{record()};
+            bool ended = false;
+            const std::function<void()> open = [&] {
+                opened =
+                    call("cja_apertura_caja", {"LC001", day_id(today()), "US002", "US002", fund_ate, amount});
+            };
+            const std::function<void()> end = [&] {
+                ended = personnel_file::end_contract(contract, today(), reason);
+            };
+            if (each == at_once) {
+                race(2, [&](int n) {
+                    n ? open() : end();
+                    return true;
+                });
+            } else {
+                // The first is held at its write, with what it locked in hand, until the other waits too.
+                held_writes held(each == ending_first ? "rhs_contratos" : "cja_caja_cabecera",
+                                 each == ending_first ? "UPDATE" : "INSERT");
+                one_waiting_for_the_other(held, each == ending_first ? end : open,
+                                          each == ending_first ? open : end);
+            }
+
+            EXPECT_TRUE(ended);
+            EXPECT_EQ(sql_text("SELECT CONCAT_WS('|', Estado, Fec_Final, Id_MotBaja) FROM rhs_contratos "
+                               "WHERE Id_Contrato = ?",
+                               {contract}),
+                      "0|" + last_day + '|' + reason);
+            if (each == ending_first || (each == at_once && opened.refused())) {
+                EXPECT_EQ(fault(opened), refusal);
+            }
+            if (!opened) {
+                EXPECT_EQ(contents_of(tables), before);
+            } else {
+                // The register is SUPERVISOR's, next in the site's numbers, and its amount left the fund.
+                const QString id = opened.id("Id_Caja");
+                EXPECT_EQ(opened.mensaje(), "Caja LC001-" + number + " aperturada");
+                EXPECT_EQ(
+                    sql_text("SELECT CONCAT_WS('|', c.Correlativo, c.Id_User, c.Id_User_Autoriza, "
+                             "c.Id_Fondo, c.Monto_Apertura, c.Estado, m.Tipo_Movimiento, m.Monto) "
+                             "FROM cja_caja_cabecera c "
+                             "JOIN ope_mov_fondo_operacion m ON m.Id_Registro = c.Id_Ope_Apertura "
+                             "WHERE c.Id_Caja = ?",
+                             {id}),
+                    QStringList({number, "US002", "US002", fund_ate, "12.50", "1", "E", "12.50"}).join('|'));
+                EXPECT_EQ(balance_of(fund_ate), balance - amount);
+                ASSERT_TRUE(call("cja_cierre_caja", {id, "US002", amount, fund_ate, 0}));
+            }
+            sql("UPDATE rhs_contratos SET Estado = 1, Fec_Final = '1900-01-01', Id_MotBaja = '' "
+                "WHERE Id_Contrato = ?",
+                {contract});
+        }
     expect_books_balance();
 }
 
