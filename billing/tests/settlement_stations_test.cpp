@@ -329,6 +329,70 @@ TEST_F(settlement_stations, a_sale_and_a_settlement_of_its_diners_client_never_w
     expect_books_balance();
 }
 
+// MARÍA is moved to METALMECÁNICA ANDINA while her client's settlement of her meals is registered. The
+// registration bills her meals to the client it read her of: a move that another station has not committed,
+// or that commits after the registration read her, neither waits for it nor stops it. A move committed before
+// is seen, and refuses the meals.
+TEST_F(settlement_stations, a_diner_moved_to_another_client_meanwhile_is_settled_as_the_registration_read_her)
+{
+    const QString metalmecanica = "00002";
+    const QString move = "UPDATE com_comensales_cllientes SET Id_Cliente = ? WHERE Id_Registro = ?";
+    const QStringList tables{"ope_liquida_cab", "ope_liquida_det", "prg_tablas"};
+    enum when { uncommitted, after_the_read, before };
+    const QDate first = today().addDays(1);
+
+    for (const when moved : {uncommitted, after_the_read, before}) {
+        SCOPED_TRACE(testing::Message() << "moved " << moved);
+        const QDate day = first.addDays(moved);
+        sold_on(day, maria, {breakfast, lunch});
+        const QString text = calculated(day, day).texto().text(), before_it = contents_of(tables);
+        const std::function<action_result()> registering = [&] {
+            return call("ope_registra_liquidacion", {text});
+        };
+
+        action_result settlement{record()};
+        if (moved == uncommitted) {
+            odbc::connection station = open_connection();
+            station.run("START TRANSACTION");
+            station.run(move, {metalmecanica, maria.id});
+            std::future<action_result> running = std::async(std::launch::async, registering);
+            EXPECT_TRUE(ends_within(running, 10));
+            settlement = running.get();
+            station.run("COMMIT");
+        } else if (moved == after_the_read) {
+            // Held at its header, it has read its diners and locked her lines.
+            std::optional<held_writes> held{std::in_place, "ope_liquida_cab", "INSERT"};
+            std::future<action_result> running = std::async(std::launch::async, registering);
+            await_lock_waits(1);
+            sql(move, {metalmecanica, maria.id});
+            held.reset();
+            settlement = running.get();
+        } else {
+            sql(move, {metalmecanica, maria.id});
+            settlement = registering();
+        }
+
+        if (moved == before) {
+            EXPECT_EQ(fault(settlement),
+                      "Un consumo ya fue liquidado o no es de este cliente y periodo. Calcule de nuevo");
+            EXPECT_EQ(contents_of(tables), before_it);
+        } else {
+            ASSERT_TRUE(settlement) << fault(settlement);
+            const QString id = settlement.id("Id_Liquidacion");
+            EXPECT_EQ(stored_lines(id), sent_lines(text));
+            EXPECT_EQ(sql_text("SELECT Id_Cliente FROM ope_liquida_cab WHERE Id_Liquidacion = ?", {id}),
+                      textiles);
+            EXPECT_EQ(settled_total("c.Id_Liquidacion = ?", {id}), decimal(18));
+        }
+        EXPECT_EQ(
+            sql_text("SELECT Id_Cliente FROM com_comensales_cllientes WHERE Id_Registro = ?", {maria.id}),
+            metalmecanica);
+        sql(move, {textiles, maria.id});
+    }
+    EXPECT_EQ(settlement_numbers(), "2|2");
+    expect_books_balance();
+}
+
 /// An invoice of the office that takes an item of a settlement whole: one, at that price.
 QString invoice_text(const QString& id_liquidacion, const QString& item, decimal price)
 {
