@@ -104,6 +104,15 @@ private:
     odbc::connection gate_;
 };
 
+/// A change of another station that a race holds at its write: that kind of write on the table.
+struct held_change {
+    const char* what;
+    const char *table, *kind;
+    std::function<bool()> change;
+    /// The statement that puts back what it changed.
+    const char* undo;
+};
+
 /// Runs the first until the held write waits, then the second until it waits too, and lets both go on.
 void one_waiting_for_the_other(held_writes& held, const std::function<void()>& first,
                                const std::function<void()>& second);

@@ -279,13 +279,7 @@ TEST_F(warehouse_stations, approvals_of_different_requirements_at_once_touch_onl
 TEST_F(warehouse_stations,
        an_action_taken_away_or_a_contract_ended_during_an_approval_waits_for_it_or_stops_it)
 {
-    const struct {
-        const char* what;
-        /// The write of the change that is held while the approval comes.
-        const char *table, *kind;
-        std::function<bool()> change;
-        const char* undo;
-    } changes[] = {
+    const held_change changes[] = {
         {"taking the position's action away", "prg_acciones_cargo_det", "DELETE",
          [] { return seguridad::procesar_acciones_cargo("LOG03", "001"); },
          "INSERT INTO prg_acciones_cargo_det VALUES ('LOG03', '001')"},

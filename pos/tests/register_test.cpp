@@ -297,13 +297,7 @@ TEST_F(cash_register, opening_a_register_while_its_cashiers_contract_ends_waits_
 // checked it, and one that came first refuses the opening.
 TEST_F(cash_register, opening_a_register_while_its_cashier_loses_a_right_waits_for_it_or_is_refused)
 {
-    const struct {
-        const char* what;
-        /// The write of the change that is held while the opening comes.
-        const char *table, *kind;
-        std::function<bool()> change;
-        const char* undo;
-    } changes[] = {
+    const held_change changes[] = {
         {"taking the site away", "seg_user_local", "DELETE",
          [] { return seguridad::procesa_acceso_local("LC001", "US002"); },
          "INSERT INTO seg_user_local VALUES ('US002', 'LC001')"},
