@@ -197,4 +197,34 @@ void await_lock_waits(int count)
     ADD_FAILURE() << "no " << count << " connections waited for a lock";
 }
 
+held_writes::held_writes(const QString& table, const QString& kind)
+    : trigger_("hold_" + kind + '_' + table), gate_(open_connection())
+{
+    sql("CREATE TABLE IF NOT EXISTS compuerta (n INT PRIMARY KEY) ENGINE = InnoDB");
+    sql("INSERT IGNORE INTO compuerta VALUES (1)");
+    sql(QString("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW "
+                "SELECT n INTO @compuerta FROM compuerta FOR UPDATE")
+            .arg(trigger_, kind, table));
+    gate_.run("START TRANSACTION");
+    gate_.run("SELECT n FROM compuerta FOR UPDATE");
+}
+
+held_writes::~held_writes()
+{
+    release();
+    sql("DROP TRIGGER " + trigger_);
+}
+
+void held_writes::release() { gate_.run("COMMIT"); }
+
+void one_waiting_for_the_other(held_writes& held, const std::function<void()>& first,
+                               const std::function<void()>& second)
+{
+    const std::jthread one(first);
+    await_lock_waits(1);
+    const std::jthread other(second);
+    await_lock_waits(2);
+    held.release();
+}
+
 } // namespace morvel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/files.h"
+#include "core/db/odbc.h"
 #include "core/system/sistema.h"
 #include "testing/shown_values.h"
 #include "testing/test_database.h"
@@ -9,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <mutex>
 
 namespace morvel {
@@ -86,5 +88,33 @@ int race(int stations, const std::function<bool(int)>& action);
 /// Waits until that many connections to this test's database wait for a lock, and fails the test if none do
 /// within ten seconds.
 void await_lock_waits(int count);
+
+/// While it lives, that kind of write ("INSERT", "UPDATE", "DELETE") on the table waits, with the row it
+/// writes in hand, until release().
+class held_writes {
+public:
+    held_writes(const QString& table, const QString& kind);
+    ~held_writes();
+    Q_DISABLE_COPY_MOVE(held_writes)
+
+    void release();
+
+private:
+    QString trigger_;
+    odbc::connection gate_;
+};
+
+/// A change of another station that a race holds at its write: that kind of write on the table.
+struct held_change {
+    const char* what;
+    const char *table, *kind;
+    std::function<bool()> change;
+    /// The statement that puts back what it changed.
+    const char* undo;
+};
+
+/// Runs the first until the held write waits, then the second until it waits too, and lets both go on.
+void one_waiting_for_the_other(held_writes& held, const std::function<void()>& first,
+                               const std::function<void()>& second);
 
 } // namespace morvel

@@ -231,20 +231,6 @@ private:
     odbc::connection station_;
 };
 
-/// Waits a while for a call of this database to wait for a lock. The server shows its transactions as they
-/// were when they were last looked at, unless that was over 0.1 s before.
-bool one_waits_for_a_lock()
-{
-    for (int tries = 0; tries < 40; ++tries) {
-        QThread::msleep(150);
-        if (sql_text("SELECT COUNT(*) FROM information_schema.INNODB_TRX t "
-                     "JOIN information_schema.PROCESSLIST p ON p.ID = t.trx_mysql_thread_id "
-                     "WHERE p.DB = DATABASE() AND t.trx_state = 'LOCK WAIT'") != "0")
-            return true;
-    }
-    return false;
-}
-
 /// Whether another station could lock the diner now.
 bool free_to_lock(const diner& who)
 {
@@ -288,6 +274,7 @@ TEST_F(settlement_stations, a_sale_and_a_settlement_of_its_diners_client_never_w
 
     for (int round = 0; round < rounds; ++round) {
         const bool sale_first = round % 2 == 0;
+        SCOPED_TRACE(testing::Message() << "round " << round);
         sold_on(today(), maria, served);
         const calculo_de_liquidacion calculo = calculated(today(), today());
         const QString text = calculo.texto().text();
@@ -309,7 +296,7 @@ TEST_F(settlement_stations, a_sale_and_a_settlement_of_its_diners_client_never_w
         };
         std::future<action_result> first_call =
             std::async(std::launch::async, sale_first ? selling : registering);
-        EXPECT_TRUE(one_waits_for_a_lock()) << "round " << round;
+        await_lock_waits(1);
         // A sale holds its diner; a registration does not.
         EXPECT_EQ(free_to_lock(maria), !sale_first) << "round " << round;
         std::future<action_result> second_call =
@@ -339,6 +326,70 @@ TEST_F(settlement_stations, a_sale_and_a_settlement_of_its_diners_client_never_w
     EXPECT_EQ(left.total(), decimal(18 * rounds));
     EXPECT_EQ(left.lineas().size(), 2 * rounds);
     EXPECT_EQ(settlement_numbers(), QString("%1|%1").arg(rounds));
+    expect_books_balance();
+}
+
+// MARÍA is moved to METALMECÁNICA ANDINA while her client's settlement of her meals is registered. The
+// registration bills her meals to the client it read her of: a move that another station has not committed,
+// or that commits after the registration read her, neither waits for it nor stops it. A move committed before
+// is seen, and refuses the meals.
+TEST_F(settlement_stations, a_diner_moved_to_another_client_meanwhile_is_settled_as_the_registration_read_her)
+{
+    const QString metalmecanica = "00002";
+    const QString move = "UPDATE com_comensales_cllientes SET Id_Cliente = ? WHERE Id_Registro = ?";
+    const QStringList tables{"ope_liquida_cab", "ope_liquida_det", "prg_tablas"};
+    enum when { uncommitted, after_the_read, before };
+    const QDate first = today().addDays(1);
+
+    for (const when moved : {uncommitted, after_the_read, before}) {
+        SCOPED_TRACE(testing::Message() << "moved " << moved);
+        const QDate day = first.addDays(moved);
+        sold_on(day, maria, {breakfast, lunch});
+        const QString text = calculated(day, day).texto().text(), before_it = contents_of(tables);
+        const std::function<action_result()> registering = [&] {
+            return call("ope_registra_liquidacion", {text});
+        };
+
+        action_result settlement{record()};
+        if (moved == uncommitted) {
+            odbc::connection station = open_connection();
+            station.run("START TRANSACTION");
+            station.run(move, {metalmecanica, maria.id});
+            std::future<action_result> running = std::async(std::launch::async, registering);
+            EXPECT_TRUE(ends_within(running, 10));
+            settlement = running.get();
+            station.run("COMMIT");
+        } else if (moved == after_the_read) {
+            // Held at its header, it has read its diners and locked her lines.
+            std::optional<held_writes> held{std::in_place, "ope_liquida_cab", "INSERT"};
+            std::future<action_result> running = std::async(std::launch::async, registering);
+            await_lock_waits(1);
+            sql(move, {metalmecanica, maria.id});
+            held.reset();
+            settlement = running.get();
+        } else {
+            sql(move, {metalmecanica, maria.id});
+            settlement = registering();
+        }
+
+        if (moved == before) {
+            EXPECT_EQ(fault(settlement),
+                      "Un consumo ya fue liquidado o no es de este cliente y periodo. Calcule de nuevo");
+            EXPECT_EQ(contents_of(tables), before_it);
+        } else {
+            ASSERT_TRUE(settlement) << fault(settlement);
+            const QString id = settlement.id("Id_Liquidacion");
+            EXPECT_EQ(stored_lines(id), sent_lines(text));
+            EXPECT_EQ(sql_text("SELECT Id_Cliente FROM ope_liquida_cab WHERE Id_Liquidacion = ?", {id}),
+                      textiles);
+            EXPECT_EQ(settled_total("c.Id_Liquidacion = ?", {id}), decimal(18));
+        }
+        EXPECT_EQ(
+            sql_text("SELECT Id_Cliente FROM com_comensales_cllientes WHERE Id_Registro = ?", {maria.id}),
+            metalmecanica);
+        sql(move, {textiles, maria.id});
+    }
+    EXPECT_EQ(settlement_numbers(), "2|2");
     expect_books_balance();
 }
 

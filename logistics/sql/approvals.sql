@@ -48,10 +48,18 @@ BEGIN
 END;
 
 -- Whoever a decision of log_decididas records must be active and hold a position that processes requirements.
+-- They are checked in the order of the keys of the contracts that their checks lock, found here without a lock as
+-- the check finds them: the end of contracts locks several in that order, and checked in another the two deadlock.
 CREATE PROCEDURE log_exigir_procesadores()
 BEGIN
     DECLARE vIdUser VARCHAR(5);
-    DECLARE cUsuarios CURSOR FOR SELECT DISTINCT Id_User FROM log_decididas ORDER BY Id_User;
+    DECLARE cUsuarios CURSOR FOR
+        SELECT d.Id_User
+          FROM (SELECT DISTINCT Id_User FROM log_decididas) d
+          LEFT JOIN seg_usuarios u ON u.Id_User = d.Id_User
+          LEFT JOIN rhs_contratos c ON c.Id_Personal = u.Id_Personal AND c.Estado = 1
+         GROUP BY d.Id_User
+         ORDER BY MIN(c.Id_Contrato), d.Id_User;
     DECLARE EXIT HANDLER FOR NOT FOUND CLOSE cUsuarios;
 
     OPEN cUsuarios;

@@ -4,11 +4,6 @@
 #include "testing/database_test.h"
 #include "tools/installer/installation.h"
 
-#include <QDeadlineTimer>
-#include <QThread>
-
-#include <thread>
-
 namespace morvel {
 namespace {
 
@@ -217,45 +212,6 @@ TEST_F(warehouse_stations, orders_of_approved_lines_and_the_approval_of_the_rest
     expect_books_balance();
 }
 
-/// While it lives, that kind of write ("INSERT", "UPDATE", "DELETE") on the table waits, with the row it
-/// writes in hand, until release().
-class held_writes {
-public:
-    held_writes(const QString& table, const QString& kind) : trigger_("hold_" + kind + '_' + table)
-    {
-        sql("CREATE TABLE IF NOT EXISTS compuerta (n INT PRIMARY KEY) ENGINE = InnoDB");
-        sql("INSERT IGNORE INTO compuerta VALUES (1)");
-        sql(QString("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW "
-                    "SELECT n INTO @compuerta FROM compuerta FOR UPDATE")
-                .arg(trigger_, kind, table));
-        gate_.run("START TRANSACTION");
-        gate_.run("SELECT n FROM compuerta FOR UPDATE");
-    }
-    ~held_writes()
-    {
-        release();
-        sql("DROP TRIGGER " + trigger_);
-    }
-    Q_DISABLE_COPY_MOVE(held_writes)
-
-    void release() { gate_.run("COMMIT"); }
-
-private:
-    QString trigger_;
-    odbc::connection gate_ = open_connection();
-};
-
-/// Runs the first until the held write waits, then the second until it waits too, and lets both go on.
-void one_waiting_for_the_other(held_writes& held, const std::function<void()>& first,
-                               const std::function<void()>& second)
-{
-    const std::jthread one(first);
-    await_lock_waits(1);
-    const std::jthread other(second);
-    await_lock_waits(2);
-    held.release();
-}
-
 /// A requirement's state, and its lines' state, approved quantity and approver, by item.
 QString decisions_on(const QString& id_requerimiento)
 {
@@ -323,13 +279,7 @@ TEST_F(warehouse_stations, approvals_of_different_requirements_at_once_touch_onl
 TEST_F(warehouse_stations,
        an_action_taken_away_or_a_contract_ended_during_an_approval_waits_for_it_or_stops_it)
 {
-    const struct {
-        const char* what;
-        /// The write of the change that is held while the approval comes.
-        const char *table, *kind;
-        std::function<bool()> change;
-        const char* undo;
-    } changes[] = {
+    const held_change changes[] = {
         {"taking the position's action away", "prg_acciones_cargo_det", "DELETE",
          [] { return seguridad::procesar_acciones_cargo("LOG03", "001"); },
          "INSERT INTO prg_acciones_cargo_det VALUES ('LOG03', '001')"},
@@ -384,6 +334,81 @@ TEST_F(warehouse_stations,
         }
         sql(undo);
     }
+}
+
+// Two buyers of the office decide the lines of one requirement while a log-in ends the contracts that ran out
+// yesterday, which are theirs: COMPRADOR's contract has the greater key, though his user comes first. 20
+// rounds with each held at its write until the other waits, and at once. An approval that checked them first
+// keeps them until it commits; one that comes after is refused. Past the gateway, a deadlock fails the test
+// instead of being tried again.
+TEST_F(warehouse_stations, approvals_by_several_buyers_and_the_end_of_their_contracts_wait_for_each_other)
+{
+    constexpr int rounds = 20;
+    const QString yesterday = fecha_a_texto_sql(today().addDays(-1));
+    sql("INSERT INTO rhs_personal (Id_Personal, ApePat, Nombres) VALUES ('00006', 'ROJAS', 'PEDRO'), "
+        "('00007', 'ROJAS', 'ELENA')");
+    sql("INSERT INTO seg_usuarios (Id_User, Id_Perfil, User_Nombre, Id_Personal, Estado) "
+        "VALUES ('US006', '001', 'COMPRADOR', '00006', 1), ('US007', '001', 'COMPRADORA', '00007', 1)");
+    sql("INSERT INTO rhs_contratos (Id_Contrato, Id_Personal, Id_Local, Id_Area, Id_Cargo, Fec_Inicio, "
+        "Fec_Final, SinFIn, Estado) "
+        "VALUES ('0000000009', '00006', 'LC000', '001', '001', ?, ?, 0, 1), "
+        "('0000000008', '00007', 'LC000', '001', '001', ?, ?, 0, 1)",
+        {yesterday, yesterday, yesterday, yesterday});
+    const QString may_not = " no le permite PROCESAR REQUERIMIENTOS DE COMPRA; que lo haga un usuario cuyo "
+                            "cargo lo permita";
+    const QStringList refusals{"El cargo del usuario COMPRADOR" + may_not,
+                               "El cargo del usuario COMPRADORA" + may_not};
+    const QStringList tables{"log_requerimiento_cab", "log_requerimiento_det"};
+    enum order { ending_first, approving_first, at_once };
+
+    for (int round = 0; round < rounds; ++round)
+        for (const order each : {ending_first, approving_first, at_once}) {
+            SCOPED_TRACE(testing::Message() << "round " << round << ", order " << each);
+            const QString id = call("log_registro_requerimiento_compra", {requirement_text({potato, quinoa})})
+                                   .id("Id_Requerimiento");
+            const QStringList lines = sql_rows(
+                "SELECT Id_Registro FROM log_requerimiento_det WHERE Id_Requerimiento = ? ORDER BY Id_Item",
+                {id});
+            ASSERT_EQ(lines.size(), 2);
+            const QString before = contents_of(tables);
+            QString wrong = "not run", ending = "not run";
+            const std::function<void()> approve = [&] {
+                wrong = process(id + "|S\r\n" + lines[0] + "|4|US006\r\n" + lines[1] + "|3|US007");
+            };
+            const std::function<void()> end = [&] {
+                try {
+                    sql("CALL rhs_actualizar_fin_contratos()");
+                    ending.clear();
+                } catch (const odbc::error& error) {
+                    ending = error.text();
+                }
+            };
+            if (each == at_once) {
+                race(2, [&](int n) {
+                    n ? approve() : end();
+                    return true;
+                });
+            } else {
+                held_writes held(each == ending_first ? "rhs_contratos" : "log_requerimiento_det", "UPDATE");
+                one_waiting_for_the_other(held, each == ending_first ? end : approve,
+                                          each == ending_first ? approve : end);
+            }
+
+            EXPECT_EQ(ending, "");
+            EXPECT_EQ(
+                sql_text("SELECT GROUP_CONCAT(CONCAT_WS(' ', Id_Contrato, Estado, Fec_Final, Id_MotBaja) "
+                         "ORDER BY Id_Contrato) FROM rhs_contratos WHERE Id_Personal IN ('00006', '00007')"),
+                QString("0000000008 0 %1 001,0000000009 0 %1 001").arg(yesterday));
+            if (each == approving_first || (each == at_once && wrong.isEmpty())) {
+                EXPECT_EQ(wrong, "");
+                EXPECT_EQ(decisions_on(id), "2|2 4.000000 US006, 2 3.000000 US007");
+            } else {
+                EXPECT_THAT(refusals, testing::Contains(wrong));
+                EXPECT_EQ(contents_of(tables), before);
+            }
+            sql("UPDATE rhs_contratos SET Estado = 1, Id_MotBaja = '' WHERE Id_Personal IN ('00006', "
+                "'00007')");
+        }
 }
 
 } // namespace

@@ -35,7 +35,8 @@ BEGIN
              WHERE u.Id_User = pIdUser);
 END;
 
--- An active user of the site whose position may open registers.
+-- An active user of the site whose position may open registers. Read so, without locks, it only lists them: the
+-- opening checks the same with cja_exigir_cajero.
 CREATE FUNCTION cja_puede_ser_cajero(pIdUser VARCHAR(240), pIdLocal VARCHAR(240)) RETURNS BOOLEAN READS SQL DATA
 BEGIN
     RETURN EXISTS (SELECT 1
@@ -44,6 +45,20 @@ BEGIN
                      JOIN rhs_contratos c ON c.Id_Personal = u.Id_Personal AND c.Estado = 1
                      JOIN prg_acciones_cargo_det a ON a.Id_Cargo = c.Id_Cargo AND a.Id_Accion = 'CJA01'
                     WHERE u.Id_User = pIdUser AND u.Estado = 1);
+END;
+
+-- The responsible person's check when a register is opened, which holds until the commit. The user's row is read
+-- under a shared lock, which a change of the user's state or sites waits for; then the contract and its position,
+-- each locked by its key as seg_exigir_accion does.
+CREATE PROCEDURE cja_exigir_cajero(pIdUser VARCHAR(5), pIdLocal VARCHAR(5))
+BEGIN
+    DECLARE vActivo, vEnLocal, vPermite BOOLEAN;
+
+    SELECT COUNT(*) > 0 INTO vActivo FROM seg_usuarios WHERE Id_User = pIdUser AND Estado = 1 LOCK IN SHARE MODE;
+    SELECT COUNT(*) > 0 INTO vEnLocal FROM seg_user_local WHERE Id_User = pIdUser AND Id_Local = pIdLocal;
+    CALL seg_cargo_permite(pIdUser, 'CJA01', vPermite);
+    CALL prg_exigir(vActivo AND vEnLocal AND vPermite,
+                    'El responsable no está habilitado para aperturar caja en este local');
 END;
 
 CREATE PROCEDURE cja_personal_puede_aperturar_caja(pIdLocal VARCHAR(240))
@@ -81,8 +96,7 @@ BEGIN
     DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
 
     START TRANSACTION;
-    CALL prg_exigir(cja_puede_ser_cajero(pIdResponsable, pIdLocal),
-                    'El responsable no está habilitado para aperturar caja en este local');
+    CALL cja_exigir_cajero(pIdResponsable, pIdLocal);
     CALL ope_cambiar_saldo(pIdFondo, pIdLocal, 'E', pMonto);
     CALL seg_exigir_atributo(pIdAutoriza, '009');
 

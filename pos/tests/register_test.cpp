@@ -1,5 +1,8 @@
 #include "billing/data/operaciones.h"
 #include "pos/tests/demo_sales.h"
+#include "security/data/personnel_file.h"
+#include "security/data/seguridad.h"
+#include "security/data/user_accounts.h"
 #include "testing/approvers.h"
 
 namespace morvel {
@@ -191,6 +194,147 @@ TEST_F(cash_register, an_approver_who_is_not_an_active_holder_is_refused_and_not
         EXPECT_EQ(contents_of(tables), before) << attribute;
         EXPECT_TRUE(action("US002")) << attribute;
     }
+    expect_books_balance();
+}
+
+/// SUPERVISOR's opening of a register of his own at LC001 with 12.50, past the gateway's retries, and what it
+/// stored.
+class supervisors_opening {
+public:
+    void run()
+    {
+        answer_ = call("cja_apertura_caja", {"LC001", day_id(today()), "US002", "US002", fund_ate, amount});
+    }
+    bool opened() const { return bool(answer_); }
+
+    /// Expects it refused, as by one who may not open a register there, and nothing stored.
+    void expect_refused() const
+    {
+        EXPECT_EQ(fault(answer_), "El responsable no está habilitado para aperturar caja en este local");
+        EXPECT_EQ(contents_of(tables), before_);
+    }
+    /// Expects his register, next in the site's numbers, whose amount left the fund; and closes it again.
+    void expect_opened() const
+    {
+        ASSERT_TRUE(answer_) << fault(answer_);
+        const QString id = answer_.id("Id_Caja");
+        EXPECT_EQ(answer_.mensaje(), "Caja LC001-" + number_ + " aperturada");
+        EXPECT_EQ(sql_text("SELECT CONCAT_WS('|', c.Correlativo, c.Id_User, c.Id_User_Autoriza, c.Id_Fondo, "
+                           "c.Monto_Apertura, c.Estado, m.Tipo_Movimiento, m.Monto) "
+                           "FROM cja_caja_cabecera c "
+                           "JOIN ope_mov_fondo_operacion m ON m.Id_Registro = c.Id_Ope_Apertura "
+                           "WHERE c.Id_Caja = ?",
+                           {id}),
+                  QStringList({number_, "US002", "US002", fund_ate, "12.50", "1", "E", "12.50"}).join('|'));
+        EXPECT_EQ(balance_of(fund_ate), balance_ - amount);
+        EXPECT_TRUE(call("cja_cierre_caja", {id, "US000", amount, fund_ate, 0}));
+    }
+
+private:
+    inline static const decimal amount = 12.50_d;
+    inline static const QStringList tables{"cja_caja_cabecera", "ope_fondos", "ope_mov_fondo_operacion",
+                                           "prg_tablas"};
+    const decimal balance_ = balance_of(fund_ate);
+    const QString before_ = contents_of(tables),
+                  number_ =
+                      QString::number(
+                          sql_text("SELECT MAX(Correlativo) FROM cja_caja_cabecera WHERE Id_Local = 'LC001'")
+                              .toInt() +
+                          1)
+                          .rightJustified(10, '0');
+    action_result answer_{record()};
+};
+
+// SUPERVISOR opens a register of his own while his contract is ended, 20 rounds in each order and at once.
+// The opening holds what it checked until it commits, and the ending waits for it; an ending that came first
+// refuses the opening. Each call goes past the gateway's retries, and the ending runs in a transaction of its
+// own, as its screen does: a deadlock fails the test.
+TEST_F(cash_register, opening_a_register_while_its_cashiers_contract_ends_waits_for_it_or_is_refused)
+{
+    constexpr int rounds = 20;
+    const QString contract = "0000000003", last_day = fecha_a_texto_sql(today()), reason = "002";
+    enum order { ending_first, opening_first, at_once };
+
+    for (int round = 0; round < rounds; ++round)
+        for (const order each : {ending_first, opening_first, at_once}) {
+            SCOPED_TRACE(testing::Message() << "round " << round << ", order " << each);
+            supervisors_opening opening;
+            bool ended = false;
+            const std::function<void()> open = [&] { opening.run(); };
+            const std::function<void()> end = [&] {
+                ended = personnel_file::end_contract(contract, today(), reason);
+            };
+            if (each == at_once) {
+                race(2, [&](int n) {
+                    n ? open() : end();
+                    return true;
+                });
+            } else {
+                // The first is held at its write, with what it locked in hand, until the other waits too.
+                held_writes held(each == ending_first ? "rhs_contratos" : "cja_caja_cabecera",
+                                 each == ending_first ? "UPDATE" : "INSERT");
+                one_waiting_for_the_other(held, each == ending_first ? end : open,
+                                          each == ending_first ? open : end);
+            }
+
+            EXPECT_TRUE(ended);
+            EXPECT_EQ(sql_text("SELECT CONCAT_WS('|', Estado, Fec_Final, Id_MotBaja) FROM rhs_contratos "
+                               "WHERE Id_Contrato = ?",
+                               {contract}),
+                      "0|" + last_day + '|' + reason);
+            if (each == ending_first || (each == at_once && !opening.opened()))
+                opening.expect_refused();
+            else
+                opening.expect_opened();
+            sql("UPDATE rhs_contratos SET Estado = 1, Fec_Final = '1900-01-01', Id_MotBaja = '' "
+                "WHERE Id_Contrato = ?",
+                {contract});
+        }
+    expect_books_balance();
+}
+
+// The other changes that take from SUPERVISOR what lets him open a register: each waits for an opening that
+// checked it, and one that came first refuses the opening.
+TEST_F(cash_register, opening_a_register_while_its_cashier_loses_a_right_waits_for_it_or_is_refused)
+{
+    const held_change changes[] = {
+        {"taking the site away", "seg_user_local", "DELETE",
+         [] { return seguridad::procesa_acceso_local("LC001", "US002"); },
+         "INSERT INTO seg_user_local VALUES ('US002', 'LC001')"},
+        {"taking the position's action away", "prg_acciones_cargo_det", "DELETE",
+         [] { return seguridad::procesar_acciones_cargo("CJA01", "002"); },
+         "INSERT INTO prg_acciones_cargo_det VALUES ('CJA01', '002')"},
+        {"deactivating the user", "seg_usuarios", "UPDATE",
+         [] {
+             auto user = seguridad::registro_a_objeto<seg_usuarios>("US002");
+             user.Estado = 0;
+             return user_accounts::store_settings(user);
+         },
+         "UPDATE seg_usuarios SET Estado = 1 WHERE Id_User = 'US002'"},
+        {"unlinking the person", "seg_usuarios", "UPDATE",
+         [] { return user_accounts::unlink_person("US002"); },
+         "UPDATE seg_usuarios SET Id_Personal = '00003' WHERE Id_User = 'US002'"},
+    };
+
+    for (const auto& [what, table, kind, change, undo] : changes)
+        for (const bool change_first : {true, false}) {
+            SCOPED_TRACE(testing::Message() << what << (change_first ? ", first" : ", second"));
+            supervisors_opening opening;
+            bool changed = false;
+            const std::function<void()> open = [&] { opening.run(); };
+            const std::function<void()> changing = [&] { changed = change(); };
+            {
+                held_writes held(change_first ? table : "cja_caja_cabecera", change_first ? kind : "INSERT");
+                one_waiting_for_the_other(held, change_first ? changing : open,
+                                          change_first ? open : changing);
+            }
+            EXPECT_TRUE(changed);
+            if (change_first)
+                opening.expect_refused();
+            else
+                opening.expect_opened();
+            sql(undo);
+        }
     expect_books_balance();
 }
 

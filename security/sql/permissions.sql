@@ -89,31 +89,38 @@ BEGIN
                                            '; pida la aprobación de un usuario que lo tenga'));
 END;
 
--- Refuses unless the user is active and the position of the person's active contract may do the action. The
--- contract and its position are read under shared locks too: ending the contract locks the contract, and a change
--- of the position's actions locks the position before its actions, so both wait for the caller's commit. They are
--- taken in this order, the position before its action.
-CREATE PROCEDURE seg_exigir_accion(pIdUser VARCHAR(4000), pIdAccion VARCHAR(15))
+-- Whether the position of the person's active contract may do the action. The contract and its position are read
+-- under shared locks, each taken by its key: ending the contract locks the contract, and a change of the position's
+-- actions locks the position before its actions, so both wait for the caller's commit. The caller has locked the
+-- user's row, so the person stays the same.
+CREATE PROCEDURE seg_cargo_permite(pIdUser VARCHAR(4000), pIdAccion VARCHAR(15), OUT pPermite BOOLEAN)
 BEGIN
-    DECLARE vNombre, vAccion VARCHAR(240);
     DECLARE vContrato VARCHAR(15);
-    DECLARE vPermite INT;
 
-    CALL seg_bloquear_autorizante(pIdUser, vNombre);
     -- Found without a lock and then locked by its key alone: a lock on the index of the person's contracts is one
     -- that ending the contract needs after taking the contract, and the two would deadlock.
     SELECT MIN(c.Id_Contrato) INTO vContrato
       FROM seg_usuarios u JOIN rhs_contratos c ON c.Id_Personal = u.Id_Personal AND c.Estado = 1
      WHERE u.Id_User = pIdUser;
-    SELECT STRAIGHT_JOIN COUNT(*) INTO vPermite
+    SELECT STRAIGHT_JOIN COUNT(*) > 0 INTO pPermite
       FROM rhs_contratos c
       JOIN rhs_cargos g ON g.Id_Cargo = c.Id_Cargo
       JOIN prg_acciones_cargo_det a ON a.Id_Cargo = g.Id_Cargo AND a.Id_Accion = pIdAccion
      WHERE c.Id_Contrato = vContrato AND c.Estado = 1
       LOCK IN SHARE MODE;
+END;
+
+-- Refuses unless the user is active and the position of the person's active contract may do the action.
+CREATE PROCEDURE seg_exigir_accion(pIdUser VARCHAR(4000), pIdAccion VARCHAR(15))
+BEGIN
+    DECLARE vNombre, vAccion VARCHAR(240);
+    DECLARE vPermite BOOLEAN;
+
+    CALL seg_bloquear_autorizante(pIdUser, vNombre);
+    CALL seg_cargo_permite(pIdUser, pIdAccion, vPermite);
     SELECT IFNULL(MIN(Descripcion), pIdAccion) INTO vAccion FROM prg_acciones_cargo_cab WHERE Id_Registro = pIdAccion;
-    CALL prg_exigir(vPermite > 0, CONCAT('El cargo del usuario ', vNombre, ' no le permite ', vAccion,
-                                         '; que lo haga un usuario cuyo cargo lo permita'));
+    CALL prg_exigir(vPermite, CONCAT('El cargo del usuario ', vNombre, ' no le permite ', vAccion,
+                                     '; que lo haga un usuario cuyo cargo lo permita'));
 END;
 
 CREATE PROCEDURE seg_personal_accion_en_local(pIdLocal VARCHAR(15), pIdAccion VARCHAR(15))

@@ -122,11 +122,13 @@ BEGIN
      ORDER BY c.Id_Contrato DESC;
 END;
 
--- A contract holds through its last day. An open-ended one carries the empty date, which is no end.
+-- A contract holds through its last day. An open-ended one carries the empty date, which is no end. Contracts are
+-- locked in the order of their keys, as every procedure that locks several of them does.
 CREATE PROCEDURE rhs_actualizar_fin_contratos()
 BEGIN
     UPDATE rhs_contratos SET Estado = 0, Id_MotBaja = IFNULL(prg_parametro('RHS01'), '')
-     WHERE Estado = 1 AND SinFIn = 0 AND Fec_Final < CURDATE();
+     WHERE Estado = 1 AND SinFIn = 0 AND Fec_Final < CURDATE()
+     ORDER BY Id_Contrato;
 END;
 
 -- Area and position are those of the active contract, or else of the last one. A person without documents
