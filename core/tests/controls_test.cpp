@@ -170,6 +170,27 @@ TEST_F(controls, enter_on_a_question_gives_the_answer_that_has_the_focus)
     }
 }
 
+TEST_F(controls, after_a_notice_the_keys_go_back_to_the_box_that_had_them_even_from_a_button_that_takes_none)
+{
+    struct panel_screen : frm_base {
+        panel_screen()
+        {
+            btn& tile = button("Panel", "", [] { mensaje("No hay"); });
+            tile.setFocusPolicy(Qt::NoFocus);
+            set_layout(vbox{form{{"Nombre", text(nombre)}, {"Nota", text(nota)}}, tile});
+        }
+        QString nombre, nota;
+    };
+    user.start([] { show_modal<panel_screen>(); });
+    user.type("Nota", "A");
+    user.press("Panel");
+    EXPECT_EQ(user.title(), message_title);
+    user.key(Qt::Key_Return);
+    EXPECT_EQ(user.focused(), "Nota");
+    user.keys("B");
+    EXPECT_EQ(user.shown("Nota"), "AB");
+}
+
 TEST_F(controls, the_option_dialog_answers_typed_values_and_never_opens_empty)
 {
     sql("INSERT INTO prg_opcsistema_det VALUES ('00109', '001', 'Fecha', 'F', '31/12/2026')");
