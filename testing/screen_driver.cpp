@@ -219,6 +219,9 @@ void screen_driver::enter(const QString& box, const QString& text)
 
 QWidget& screen_driver::key_target() const
 {
+    // An open drop-down list takes the keys as long as it is open.
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? *popup->focusWidget() : *popup;
     return window().focusWidget() ? *window().focusWidget() : window();
 }
 

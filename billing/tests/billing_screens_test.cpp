@@ -20,6 +20,8 @@ namespace {
 
 using namespace demo;
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
 
 class billing_screens : public screen_test {
 protected:
@@ -256,6 +258,13 @@ TEST_F(billing_screens,
     user.press("Buscar Item");
     const QStringList groups = user.rows("Grupos");
     ASSERT_GE(groups.size(), 3);
+    // No group is current until one is chosen, and the first Down chooses the first.
+    EXPECT_EQ(user.focused(), "Grupos");
+    EXPECT_EQ(user.current_row("Grupos"), "");
+    EXPECT_THAT(user.rows("#2"), IsEmpty());
+    user.key(Qt::Key_Down);
+    EXPECT_EQ(user.current_row("Grupos"), groups[0]);
+    EXPECT_THAT(user.rows("#2"), Not(IsEmpty()));
     user.select_row(groups[0], "Grupos");
     EXPECT_EQ(user.focused(), "Filtro");
     const QStringList first_items = user.rows("#2");

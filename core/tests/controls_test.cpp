@@ -2,6 +2,8 @@
 #include "security/screens/code_lookups.h"
 #include "testing/screen_test.h"
 
+#include <QApplication>
+
 namespace morvel {
 namespace {
 
@@ -189,6 +191,49 @@ TEST_F(controls, after_a_notice_the_keys_go_back_to_the_box_that_had_them_even_f
     EXPECT_EQ(user.focused(), "Nota");
     user.keys("B");
     EXPECT_EQ(user.shown("Nota"), "AB");
+}
+
+TEST_F(controls, a_list_without_a_choice_has_no_hidden_current_entry_and_the_first_down_chooses_the_first)
+{
+    struct lists_screen : frm_base {
+        lists_screen()
+        {
+            const options entries{{"UNO", "1"}, {"DOS", "2"}, {"TRES", "3"}};
+            set_layout(form{{"Tipo", choice(tipo, entries)}, {"Grupo", make<lst>(entries).bind(grupo)}});
+        }
+        QString tipo, grupo;
+    };
+    lists_screen* screen = nullptr;
+    user.start([&] {
+        lists_screen shown;
+        screen = &shown;
+        shown.present(Qt::ApplicationModal);
+    });
+    const auto open_list = [] {
+        QWidget* popup = QApplication::activePopupWidget();
+        return popup ? popup->findChild<QAbstractItemView*>() : nullptr;
+    };
+    const auto current_and_highlighted = [](const QAbstractItemView& view) {
+        const QModelIndexList highlighted = view.selectionModel()->selectedIndexes();
+        return std::pair(view.currentIndex().row(), highlighted.isEmpty() ? -1 : highlighted.first().row());
+    };
+
+    user.key(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_NE(open_list(), nullptr);
+    EXPECT_EQ(current_and_highlighted(*open_list()), std::pair(-1, -1));
+    user.key(Qt::Key_Down);
+    EXPECT_EQ(current_and_highlighted(*open_list()), std::pair(0, 0));
+    user.key(Qt::Key_Return);
+    EXPECT_EQ(open_list(), nullptr);
+    EXPECT_EQ(screen->tipo, "1");
+
+    user.key(Qt::Key_Tab);
+    auto& grupos = dynamic_cast<QAbstractItemView&>(user.window().focusWidget() ? *user.window().focusWidget()
+                                                                                : user.window());
+    EXPECT_EQ(current_and_highlighted(grupos), std::pair(-1, -1));
+    user.key(Qt::Key_Down);
+    EXPECT_EQ(current_and_highlighted(grupos), std::pair(0, 0));
+    EXPECT_EQ(screen->grupo, "1");
 }
 
 TEST_F(controls, the_option_dialog_answers_typed_values_and_never_opens_empty)
