@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QProgressBar>
 #include <QScreen>
 
@@ -75,6 +76,18 @@ std::optional<QPoint> place_beside(const QWidget& window, const QWidget& owner)
     return std::nullopt;
 }
 
+/// Two to a row, in their order; a last one that would stand alone joins the row above, beside its fellows.
+part option_rows(const QList<part>& buttons)
+{
+    constexpr int widest_row = 3;
+    if (buttons.size() % 2 == 0 || buttons.size() == 1)
+        return tiles(2, buttons);
+    if (buttons.size() == widest_row)
+        return tiles(widest_row, buttons);
+    return vbox{tiles(2, buttons.first(buttons.size() - widest_row)),
+                tiles(widest_row, buttons.last(widest_row))};
+}
+
 } // namespace
 
 frm_mensaje::frm_mensaje(const QString& texto, const QString& tipo, const QString& title,
@@ -85,12 +98,15 @@ frm_mensaje::frm_mensaje(const QString& texto, const QString& tipo, const QStrin
     const auto answering = [this](const QString& caption, const QString& answer) -> btn& {
         return button(caption, "", [this, answer] { finish(answer); }).chars(9);
     };
-    QList<part> answers{spring(), tipo == "M" ? answering("&Aceptar", "A") : answering("&Si", "S")};
+    on_enter_ = &(tipo == "M" ? answering("&Aceptar", "A") : answering("&Si", "S"));
+    QList<part> answers{spring(), *on_enter_};
     if (tipo == "P") {
         btn& no = answering("&No", "N");
         answers += no;
-        if (focused == focus::no)
+        if (focused == focus::no) {
             no.setFocus();
+            on_enter_ = &no;
+        }
     }
     // What a notice says, such as where a file lies, can be copied from it.
     if (tipo == "M")
@@ -112,6 +128,15 @@ void frm_mensaje::showEvent(QShowEvent* event)
     modal_form::showEvent(event);
 }
 
+void frm_mensaje::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !qobject_cast<QAbstractButton*>(focusWidget()))
+        on_enter_->click();
+    else
+        modal_form::keyPressEvent(event);
+}
+
 bool frm_opciones::prepare()
 {
     const result_set rows = sistema::set_opciones(id_opcion_);
@@ -124,7 +149,8 @@ bool frm_opciones::prepare()
     }
     setWindowTitle(rows.first().text("Titulo_Ventana"));
     remove_close_box();
-    set_layout(vbox{label(rows.first().text("Mensaje")).heading().wrapped(message_width), tiles(2, btnopc)});
+    set_layout(
+        vbox{label(rows.first().text("Mensaje")).heading().wrapped(message_width), option_rows(btnopc)});
     return !rows.empty();
 }
 
