@@ -6,6 +6,7 @@
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 namespace morvel {
 namespace {
@@ -258,6 +259,23 @@ TEST_F(controls, a_list_without_a_choice_has_no_hidden_current_entry_and_the_fir
     user.key(Qt::Key_Down);
     EXPECT_EQ(current_and_highlighted(grupos), std::pair(0, 0));
     EXPECT_EQ(screen->grupo, "1");
+}
+
+TEST_F(controls, a_notice_told_while_a_message_is_open_waits_until_it_closes)
+{
+    bool told = false, answer = true;
+    user.start([&] {
+        QTimer::singleShot(100, [&] {
+            told = true;
+            mensaje("Segundo");
+        });
+        answer = pregunta("¿Primero?");
+    });
+    ASSERT_TRUE(user.wait_until([&] { return told; }));
+    EXPECT_EQ(user.answer("No"), "¿Primero?");
+    EXPECT_FALSE(answer);
+    EXPECT_EQ(user.message(), "Segundo");
+    EXPECT_EQ(&user.window(), &window);
 }
 
 TEST_F(controls, one_enter_closes_a_notice_whose_text_was_selected_to_be_copied)

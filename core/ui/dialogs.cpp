@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QProgressBar>
 #include <QScreen>
+#include <QTimer>
 
 namespace morvel {
 namespace {
@@ -88,6 +89,45 @@ part option_rows(const QList<part>& buttons)
                 tiles(widest_row, buttons.last(widest_row))};
 }
 
+struct notice {
+    QString text, title, picture;
+};
+
+/// The notices that came while a message was open.
+QList<notice> waiting;
+
+bool message_open() { return dynamic_cast<frm_mensaje*>(QApplication::activeModalWidget()); }
+
+std::optional<QString> show_message(const QString& texto, const QString& tipo,
+                                    const QString& title = message_title,
+                                    const QString& picture = "iconsistema.ico",
+                                    frm_mensaje::focus focused = frm_mensaje::focus::first);
+
+/// Told from the event loop while a message is open, as when an outside program answers, a notice waits
+/// until it closes: two messages are never open together.
+void notify(const QString& text, const QString& title, const QString& picture)
+{
+    if (message_open())
+        waiting += {text, title, picture};
+    else
+        show_message(text, "M", title, picture);
+}
+
+std::optional<QString> show_message(const QString& texto, const QString& tipo, const QString& title,
+                                    const QString& picture, frm_mensaje::focus focused)
+{
+    auto answer = show_modal<frm_mensaje>(texto, tipo, title, picture, focused);
+    // The notices that waited come after whatever the answer leads to, once the program waits again.
+    if (!waiting.isEmpty())
+        QTimer::singleShot(0, qApp, [] {
+            if (!waiting.isEmpty() && !message_open()) {
+                const notice next = waiting.takeFirst();
+                notify(next.text, next.title, next.picture);
+            }
+        });
+    return answer;
+}
+
 } // namespace
 
 frm_mensaje::frm_mensaje(const QString& texto, const QString& tipo, const QString& title,
@@ -164,24 +204,20 @@ std::optional<QString> choose_file(const QString& prompt, const QString& extensi
     return dialog.exec() ? std::optional(dialog.selectedFiles().value(0)) : std::nullopt;
 }
 
-void desktop_interface::inform(const QString& text) { show_modal<frm_mensaje>(text, "M"); }
+void desktop_interface::inform(const QString& text) { notify(text, message_title, "iconsistema.ico"); }
 
-bool desktop_interface::ask(const QString& question) { return show_modal<frm_mensaje>(question, "P") == "S"; }
+bool desktop_interface::ask(const QString& question) { return show_message(question, "P") == "S"; }
 
 bool desktop_interface::ask_before_discarding(const QString& question)
 {
-    return show_modal<frm_mensaje>(question, "P", message_title, "iconsistema.ico", frm_mensaje::focus::no) ==
-           "S";
+    return show_message(question, "P", message_title, "iconsistema.ico", frm_mensaje::focus::no) == "S";
 }
 
-void desktop_interface::report_failure(const QString& text)
-{
-    show_modal<frm_mensaje>(text, "M", "Error", "dialog-warning");
-}
+void desktop_interface::report_failure(const QString& text) { notify(text, "Error", "dialog-warning"); }
 
 bool desktop_interface::ask_to_retry(const QString& title, const QString& question)
 {
-    return show_modal<frm_mensaje>(question, "P", title, "dialog-question") == "S";
+    return show_message(question, "P", title, "dialog-question") == "S";
 }
 
 std::unique_ptr<progress_note> desktop_interface::start_progress()
