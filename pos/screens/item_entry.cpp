@@ -75,14 +75,14 @@ void item_entry::search()
 
 void item_entry::add_one(const QString& id_item)
 {
-    if (allowed_()) {
-        reset("I");
-        valor_.set_value(id_item);
-        if (cargar_item())
-            add();
-    }
-    // A panel button takes no keys: after it, sold or refused, the cashier types on here.
-    focus_entry();
+    // A panel button takes no keys: after it, sold or refused, the cashier types on in an empty entry.
+    if (!allowed_())
+        return focus_entry();
+    reset("I");
+    valor_.set_value(id_item);
+    if (cargar_item())
+        add();
+    clear_entry();
 }
 
 void item_entry::add()

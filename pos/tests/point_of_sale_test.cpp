@@ -210,6 +210,7 @@ TEST_F(point_of_sale, after_a_refused_meal_the_cashier_types_on_in_the_items_val
     EXPECT_EQ(dynamic_cast<frm_mensaje&>(user.window()).texto(), refusal);
     user.key(Qt::Key_Return);
     EXPECT_EQ(user.focused(), "Valor a Buscar");
+    EXPECT_EQ(user.shown("Valor a Buscar"), "");
     user.keys("4\n\n\n");
     EXPECT_THAT(user.rows(), ElementsAre("AGUA MINERAL 625 ML|1|2.00"));
     EXPECT_EQ(user.focused(), "Valor a Buscar");
