@@ -331,6 +331,8 @@ TEST_F(real_window, every_drop_down_list_opens_whole_with_its_chosen_entry_highl
     expect_whole(log_in, "Escape Down", "servers-chosen", 2, 0);
     expect_whole(log_in, "Escape Return " + spelt("admin") + " Return " + spelt(test_password) + " Return",
                  "sites", 3);
+    in_open_list("Down");
+    EXPECT_THAT(faults_of_open_list(open_list_now("sites-first-down"), 3, 0), IsEmpty());
     in_window(log_in, "Escape c Return Return");
 
     const QString sale = "Registro de Consumo en Punto de Venta";
@@ -391,6 +393,12 @@ TEST_F(real_window, after_a_refused_meal_pressed_on_the_panel_the_cashier_types_
     click(panel[1].center());
     in_window(message_title, "");
     save_screen("refused-meal");
+    // Its text selected to be copied, one Enter closes the notice all the same.
+    const QRect notice = on_screen(message_title).place;
+    click(notice.topLeft() + QPoint(80, 41));
+    in_window(message_title, "ctrl+a");
+    QThread::msleep(300);
+    save_screen("refused-meal-selected");
     in_window(message_title, "Return");
     in_window(sale, "");
     QThread::msleep(500);
@@ -399,6 +407,28 @@ TEST_F(real_window, after_a_refused_meal_pressed_on_the_panel_the_cashier_types_
     in_window(sale, "4 Return Return Return alt+g");
     in_window("Registro de Cobro", "");
     save_screen("collection-after-refused-meal");
+}
+
+TEST_F(real_window, a_date_box_opens_its_calendar_with_alt_down_and_f4)
+{
+    log_in_at_ate();
+    const QString document = "Generar nuevo comprobante";
+    in_window("Morvel 5.0", "alt+f");
+    in_window("Morvel 5.0", "c");
+    in_window("Listado de Documentos Tributarios Emitidos", "space");
+    // The type of document, then the date of issue.
+    in_window(document, "f Return");
+    for (const QString keys : {"F4", "alt+Down"}) {
+        in_window(document, keys);
+        for (const QDeadlineTimer limit(10'000); !list_open(); QThread::msleep(100))
+            ASSERT_FALSE(limit.hasExpired()) << "no calendar opened with " << keys.toStdString();
+        open_list_now("calendar-" + keys);
+        save_screen("calendar-over-document-" + keys);
+        in_open_list("Right Return");
+        for (const QDeadlineTimer limit(10'000); list_open(); QThread::msleep(100))
+            ASSERT_FALSE(limit.hasExpired()) << "the calendar did not take Enter";
+    }
+    save_screen("date-chosen-by-calendar");
 }
 
 } // namespace
