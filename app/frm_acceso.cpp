@@ -1,6 +1,7 @@
 #include "app/frm_acceso.h"
 
 #include "core/base/files.h"
+#include "core/db/mysql.h"
 #include "security/data/passwords.h"
 #include "security/data/seguridad.h"
 
@@ -73,9 +74,12 @@ bool frm_acceso::look_up_user()
     if (usuario_.empty())
         return true;
     usuario_valido_ = false;
-    ouser_ = seguridad::registro_a_objeto<seg_usuarios>(usuario_.value(), 2);
-    if ((ouser_.Valido || refuse("El usuario ingresado no es valido")) && is_active(ouser_))
-        return true;
+    // A name that the database cannot hold is refused as such, and no further notice says it is not valid.
+    if (mysql::storable({usuario_.value()})) {
+        ouser_ = seguridad::registro_a_objeto<seg_usuarios>(usuario_.value(), 2);
+        if ((ouser_.Valido || refuse("El usuario ingresado no es valido")) && is_active(ouser_))
+            return true;
+    }
     forget_user();
     return false;
 }

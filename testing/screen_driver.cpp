@@ -95,6 +95,11 @@ void screen_driver::perform(const std::function<void()>& action)
         EXPECT_TRUE(each->size().boundedTo(smallest_screen) == each->size())
             << class_name(*each) << " does not fit the screen: " << each->width() << "x" << each->height();
     }
+    QStringList messages;
+    for (const QWidget* each : std::as_const(windows_))
+        if (const auto* box = dynamic_cast<const frm_mensaje*>(each))
+            messages += box->texto();
+    EXPECT_LE(messages.size(), 1) << "messages open together: " << messages.join(" | ").toStdString();
     if (windows_.isEmpty())
         return;
     if (QApplication::activeWindow() != &window())
@@ -219,6 +224,9 @@ void screen_driver::enter(const QString& box, const QString& text)
 
 QWidget& screen_driver::key_target() const
 {
+    // An open drop-down list takes the keys as long as it is open.
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? *popup->focusWidget() : *popup;
     return window().focusWidget() ? *window().focusWidget() : window();
 }
 
@@ -334,6 +342,12 @@ void screen_driver::close()
 QString screen_driver::message()
 {
     return dynamic_cast<frm_mensaje*>(&window()) ? answer("Aceptar") : QString();
+}
+
+QString screen_driver::awaited_message()
+{
+    wait_until([this] { return dynamic_cast<frm_mensaje*>(&window()) != nullptr; });
+    return message();
 }
 
 QString screen_driver::answer(const QString& button)

@@ -55,6 +55,8 @@ public:
 
     /// The text of the notice on top, which is then dismissed; empty when there is none.
     QString message();
+    /// The same, once a notice has come, as one told when an outside program answers.
+    QString awaited_message();
     /// The text of the question on top, which is then answered with "Si" or "No".
     QString answer(const QString& button);
     /// Lets time pass until the condition holds; false after ten seconds.

@@ -1,4 +1,5 @@
 #include "core/ui/dialogs.h"
+#include "pos/tests/demo_sales.h"
 #include "testing/database_test.h"
 
 #include <QApplication>
@@ -136,7 +137,16 @@ protected:
         };
         wait_for(false);
         xdotool({"key", "alt+Down"});
-        const QString id = wait_for(true);
+        wait_for(true);
+        return open_list_now(name);
+    }
+
+    /// The open list or calendar as it is drawn now, saved under that name when pictures are.
+    QImage open_list_now(const QString& name) const
+    {
+        const QString id = popup().value_or(QString());
+        if (id.isEmpty())
+            throw std::runtime_error("no list is open for " + name.toStdString());
         // Until it is drawn the list may still change.
         const QDeadlineTimer limit(3'000);
         QImage list = shown(id).picture;
@@ -146,6 +156,56 @@ protected:
         }
         save(list, name);
         return list;
+    }
+
+    /// Presses the keys in the open list or calendar, and waits a moment for them to be drawn.
+    void in_open_list(const QString& keys) const
+    {
+        xdotool(QStringList{"key", "--delay", "60"} + keys.split(u' '));
+        QThread::msleep(300);
+    }
+
+    bool list_open() const { return popup().has_value(); }
+
+    /// Clicks there with the mouse, and takes the pointer away again so that it brings up no tip.
+    void click(QPoint at) const
+    {
+        xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+        xdotool({"mousemove", "1365", "767"});
+    }
+
+    /// The place on the screen of each button of the point of sale's panel, in their order. Only they are
+    /// white boxes of their size there.
+    QList<QRect> panel_buttons(const QString& title) const
+    {
+        const shown_window sale = on_screen(title);
+        const QImage& picture = sale.picture;
+        const auto white = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < picture.width() && y < picture.height() &&
+                   picture.pixel(x, y) == qRgb(255, 255, 255);
+        };
+        const auto run = [&](int x, int y, int dx, int dy) {
+            int length = 0;
+            while (white(x + length * dx, y + length * dy))
+                ++length;
+            return length;
+        };
+        QList<QRect> found;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                if (!white(x, y) || white(x - 1, y) || white(x, y - 1))
+                    continue;
+                const QRect box(x, y, run(x, y, 1, 0), run(x, y, 0, 1));
+                if (box.width() >= 96 && box.width() <= 104 && box.height() >= 48 && box.height() <= 56 &&
+                    std::ranges::none_of(found, [&](const QRect& each) { return each.intersects(box); }))
+                    found += box;
+            }
+        std::ranges::sort(found, [](const QRect& a, const QRect& b) {
+            return std::pair(a.top() / 10, a.left()) < std::pair(b.top() / 10, b.left());
+        });
+        for (QRect& each : found)
+            each.translate(sale.place.topLeft());
+        return found;
     }
 
     /// Saves the whole screen under that name, when pictures are being saved.
@@ -265,9 +325,14 @@ TEST_F(real_window, every_drop_down_list_opens_whole_with_its_chosen_entry_highl
     };
     const QString log_in = "Acceso al Sistema";
     expect_whole(log_in, "", "servers", 2);
+    // With nothing chosen nothing is current: the first Down highlights the first entry.
+    in_open_list("Down");
+    EXPECT_THAT(faults_of_open_list(open_list_now("servers-first-down"), 2, 0), IsEmpty());
     expect_whole(log_in, "Escape Down", "servers-chosen", 2, 0);
     expect_whole(log_in, "Escape Return " + spelt("admin") + " Return " + spelt(test_password) + " Return",
                  "sites", 3);
+    in_open_list("Down");
+    EXPECT_THAT(faults_of_open_list(open_list_now("sites-first-down"), 3, 0), IsEmpty());
     in_window(log_in, "Escape c Return Return");
 
     const QString sale = "Registro de Consumo en Punto de Venta";
@@ -310,6 +375,60 @@ TEST_F(real_window, a_question_over_the_quick_service_leaves_the_diner_in_view_a
     in_window(quick, "Escape");
     in_window(message_title, "alt+s");
     in_window(sale, "");
+}
+
+TEST_F(real_window, after_a_refused_meal_pressed_on_the_panel_the_cashier_types_on)
+{
+    log_in("US001", "LC001");
+    demo::sell("1003", {demo::lunch});
+    log_in_at_ate();
+    const QString sale = "Registro de Consumo en Punto de Venta";
+    in_window("Morvel 5.0", "alt+c");
+    in_window("Morvel 5.0", "p");
+    in_window(sale, spelt("1003") + " Return");
+    QThread::msleep(500);
+    const QList<QRect> panel = panel_buttons(sale);
+    ASSERT_GE(panel.size(), 4) << "the panel's buttons are not found";
+    // DESAYUNO, ALMUERZO, CENA, AGUA...
+    click(panel[1].center());
+    in_window(message_title, "");
+    save_screen("refused-meal");
+    // Its text selected to be copied, one Enter closes the notice all the same.
+    const QRect notice = on_screen(message_title).place;
+    click(notice.topLeft() + QPoint(80, 41));
+    in_window(message_title, "ctrl+a");
+    QThread::msleep(300);
+    save_screen("refused-meal-selected");
+    in_window(message_title, "Return");
+    in_window(sale, "");
+    QThread::msleep(500);
+    save_screen("keys-after-refused-meal");
+    // The keys are in the item's value box: a water is loaded and added, and the sale goes to its collection.
+    in_window(sale, "4 Return Return Return alt+g");
+    in_window("Registro de Cobro", "");
+    save_screen("collection-after-refused-meal");
+}
+
+TEST_F(real_window, a_date_box_opens_its_calendar_with_alt_down_and_f4)
+{
+    log_in_at_ate();
+    const QString document = "Generar nuevo comprobante";
+    in_window("Morvel 5.0", "alt+f");
+    in_window("Morvel 5.0", "c");
+    in_window("Listado de Documentos Tributarios Emitidos", "space");
+    // The type of document, then the date of issue.
+    in_window(document, "f Return");
+    for (const QString keys : {"F4", "alt+Down"}) {
+        in_window(document, keys);
+        for (const QDeadlineTimer limit(10'000); !list_open(); QThread::msleep(100))
+            ASSERT_FALSE(limit.hasExpired()) << "no calendar opened with " << keys.toStdString();
+        open_list_now("calendar-" + keys);
+        save_screen("calendar-over-document-" + keys);
+        in_open_list("Right Return");
+        for (const QDeadlineTimer limit(10'000); list_open(); QThread::msleep(100))
+            ASSERT_FALSE(limit.hasExpired()) << "the calendar did not take Enter";
+    }
+    save_screen("date-chosen-by-calendar");
 }
 
 } // namespace

@@ -46,6 +46,11 @@ TEST_F(session, log_in_refuses_wrong_names_and_passwords)
     user.enter("Usuario", "supervisora");
     EXPECT_EQ(user.message(), "El Usuario no esta activo");
     EXPECT_EQ(user.focused(), "Usuario");
+    // A letter that the database lacks is told once, as such.
+    user.enter("Usuario", "łucia");
+    EXPECT_EQ(user.message(), "El texto contiene un carácter que no se puede grabar: Ł");
+    EXPECT_EQ(user.title(), "Acceso al Sistema");
+    EXPECT_EQ(user.focused(), "Usuario");
 
     for (const auto& [name, password] :
          {std::pair{"cajera", test_password + "x"}, std::pair{"cajera", test_password.toUpper()},

@@ -172,8 +172,7 @@ void excel::generar_cuadro_consumo_liquidacion(const QString& id_liquidacion)
                     {.format = (column - plan.first_pair()) % 2 ? "#,##0.00" : "#,##0"});
     progress.reset();
 
-    if (book->show())
-        mensaje("Excel generado satisfactoriamente");
+    book->show("Excel generado satisfactoriamente");
 }
 
 } // namespace morvel

@@ -20,6 +20,8 @@ namespace {
 
 using namespace demo;
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
 
 class billing_screens : public screen_test {
 protected:
@@ -80,10 +82,12 @@ TEST_F(billing_screens, the_office_settles_invoices_and_annuls_a_clients_month)
     const QString sheet = printers.print(user).text();
     EXPECT_TRUE(sheet.contains("Total S/. " + total));
     EXPECT_TRUE(sheet.contains("GENERADA"));
-    EXPECT_EQ(press_and_read("HOoja de Consumo en Excel"), "Excel generado satisfactoriamente");
-    EXPECT_EQ(workbook_fact(opened_files().value(0),
-                            "f'{sum(sum(r[5::2]) for r in sheet.iter_rows(11, values_only=True)):,.2f}'"),
-              total);
+    user.press("HOoja de Consumo en Excel");
+    const QString book = opened_files().value(0);
+    EXPECT_EQ(user.awaited_message(), "Excel generado satisfactoriamente\nQuedó grabado en:\n" + book);
+    EXPECT_EQ(
+        workbook_fact(book, "f'{sum(sum(r[5::2]) for r in sheet.iter_rows(11, values_only=True)):,.2f}'"),
+        total);
     user.press("Cerrar Liquidación");
     user.press("Aprobar");
     EXPECT_TRUE(user.current_row().endsWith("APROBADA"));
@@ -148,6 +152,28 @@ TEST_F(billing_screens, a_settled_item_is_invoiced_at_the_settlements_price_what
         settled);
 }
 
+TEST_F(billing_screens, the_settlement_workbook_is_told_once_whether_or_not_a_program_opens_it)
+{
+    const calculo_de_liquidacion calculo(textiles, month_start, month_end, {lunch});
+    ASSERT_TRUE(operaciones::registra_liquidacion(calculo.texto()));
+    user.run("frm_liquidaciones_lista");
+    const QString list = user.title(), done = "Excel generado satisfactoriamente\n";
+    for (const bool opens : {true, false}) {
+        if (!opens)
+            desktop_without_programs();
+        user.press("HOoja de Consumo en Excel");
+        const QString path = opened_files(opens ? 1 : 2).value(opens ? 0 : 1);
+        EXPECT_EQ(user.awaited_message(),
+                  done + (opens ? "" : "No se pudo abrir el archivo con ningún programa de este equipo.\n") +
+                      "Quedó grabado en:\n" + path);
+        // Nothing more follows.
+        QElapsedTimer later;
+        later.start();
+        user.wait_until([&] { return later.hasExpired(1000); });
+        EXPECT_EQ(user.title(), list) << opens;
+    }
+}
+
 TEST_F(billing_screens,
        a_slow_opener_that_finds_no_program_leaves_the_window_answering_and_then_says_where_the_workbook_lies)
 {
@@ -169,7 +195,7 @@ TEST_F(billing_screens,
     });
     clock.start();
     timer.start(20);
-    EXPECT_EQ(press_and_read("HOoja de Consumo en Excel"), "Excel generado satisfactoriamente");
+    user.press("HOoja de Consumo en Excel");
     const QString path = opened_files().value(0);
     const auto notice = [this] { return dynamic_cast<const frm_mensaje*>(&user.window()); };
     EXPECT_EQ(notice(), nullptr);
@@ -188,7 +214,9 @@ TEST_F(billing_screens,
     user.key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(path)) << QGuiApplication::clipboard()->text();
     EXPECT_EQ(user.message(),
-              "No se pudo abrir el archivo con ningún programa de este equipo.\nQuedó grabado en:\n" + path);
+              "Excel generado satisfactoriamente\nNo se pudo abrir el archivo con ningún programa "
+              "de este equipo.\nQuedó grabado en:\n" +
+                  path);
     EXPECT_TRUE(QFileInfo(path).isAbsolute());
     EXPECT_THAT(workbook_fact(path, "sheet['B3'].value"), Says("TEXTILES"));
 }
@@ -281,6 +309,13 @@ TEST_F(billing_screens,
     user.press("Buscar Item");
     const QStringList groups = user.rows("Grupos");
     ASSERT_GE(groups.size(), 3);
+    // No group is current until one is chosen, and the first Down chooses the first.
+    EXPECT_EQ(user.focused(), "Grupos");
+    EXPECT_EQ(user.current_row("Grupos"), "");
+    EXPECT_THAT(user.rows("#2"), IsEmpty());
+    user.key(Qt::Key_Down);
+    EXPECT_EQ(user.current_row("Grupos"), groups[0]);
+    EXPECT_THAT(user.rows("#2"), Not(IsEmpty()));
     user.select_row(groups[0], "Grupos");
     EXPECT_EQ(user.focused(), "Filtro");
     const QStringList first_items = user.rows("#2");

@@ -8,6 +8,8 @@
 #include "testing/read_workbook.h"
 #include "tools/installer/installation.h"
 
+#include <QTest>
+
 namespace morvel {
 namespace {
 
@@ -401,9 +403,11 @@ TEST_F(settlement, its_workbook_has_a_pair_of_columns_for_each_day_and_service)
     const calculo_de_liquidacion calculo(textiles, today(), tomorrow, {breakfast, lunch});
     excel::generar_cuadro_consumo_liquidacion(
         operaciones::registra_liquidacion(calculo.texto()).id("Id_Liquidacion"));
-    EXPECT_EQ(message(), "Excel generado satisfactoriamente");
-
     const QString book = opened_files().value(0);
+    QStringList told;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !(told += messages()).isEmpty(); }));
+    EXPECT_THAT(told, ElementsAre("Excel generado satisfactoriamente\rQuedó grabado en:\r" + book));
+
     const auto day = [](QDate date) { return sistema::dia(date).NomDia + ' ' + date_text(date); };
     EXPECT_THAT(workbook_rows(book, 8),
                 ElementsAre("Documento|Número|Apellidos y Nombres|Código|AREA|" + day(today()) + "||||" +

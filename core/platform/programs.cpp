@@ -4,7 +4,6 @@
 #include "core/base/user_interface.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -25,13 +24,6 @@ QString locate(const QString& program)
 /// without a desktop session, runs that program itself until the user closes it. How it ends then is not
 /// told.
 constexpr int showing_after_ms = 30'000;
-
-void tell_not_opened(const QString& path)
-{
-    user_interface::current().inform("No se pudo abrir el archivo con ningún programa de este equipo.\r"
-                                     "Quedó grabado en:\r" +
-                                     path);
-}
 
 } // namespace
 
@@ -57,7 +49,13 @@ bool program_exists(const QString& program)
     return !program.isEmpty() && !QStandardPaths::findExecutable(locate(program)).isEmpty();
 }
 
-bool open_with_desktop(const QString& path)
+QString not_opened_notice(const QString& path)
+{
+    return "No se pudo abrir el archivo con ningún programa de este equipo.\rQuedó grabado en:\r" +
+           QFileInfo(path).absoluteFilePath();
+}
+
+bool hand_to_desktop(const QString& path, const std::function<void(bool shown)>& answered)
 {
     // Absolute, so that a name beginning with "-" is not taken for an option, and so that the user can find
     // it.
@@ -66,21 +64,36 @@ bool open_with_desktop(const QString& path)
     opener->setStandardInputFile(QProcess::nullDevice());
     opener->setStandardOutputFile(QProcess::nullDevice());
     opener->setStandardErrorFile(QProcess::nullDevice());
-    QElapsedTimer running;
-    running.start();
-    // Not waited for, so that the window goes on answering. A failure is told when it comes, from the event
-    // loop rather than from inside the process's signal.
+    // Not waited for, so that the window goes on answering. The answer is given once, from the event loop
+    // rather than from inside the process's signal.
+    const auto given = std::make_shared<bool>(false);
+    const auto answer = [=](bool shown) {
+        if (!std::exchange(*given, true))
+            QTimer::singleShot(0, QCoreApplication::instance(), [answered, shown] { answered(shown); });
+    };
+    auto* showing = new QTimer(opener);
+    showing->setSingleShot(true);
+    QObject::connect(showing, &QTimer::timeout, opener, [=] { answer(true); });
     QObject::connect(opener, &QProcess::finished, opener, [=](int code, QProcess::ExitStatus status) {
         opener->deleteLater();
-        if ((status != QProcess::NormalExit || code != 0) && running.elapsed() < showing_after_ms)
-            QTimer::singleShot(0, QCoreApplication::instance(), [whole] { tell_not_opened(whole); });
+        answer(status == QProcess::NormalExit && code == 0);
     });
     opener->start("xdg-open", {whole});
-    if (opener->waitForStarted())
+    if (opener->waitForStarted()) {
+        showing->start(showing_after_ms);
         return true;
+    }
     delete opener;
-    tell_not_opened(whole);
+    answered(false);
     return false;
+}
+
+bool open_with_desktop(const QString& path)
+{
+    return hand_to_desktop(path, [path](bool shown) {
+        if (!shown)
+            user_interface::current().inform(not_opened_notice(path));
+    });
 }
 
 } // namespace morvel

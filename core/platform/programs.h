@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 namespace morvel {
@@ -16,8 +17,14 @@ std::optional<int> run_program(const QString& program, const QStringList& argume
 bool program_exists(const QString& program);
 
 /// Hands a file to the desktop's program for its kind, and waits neither for the program nor for the opener's
-/// answer. When no program takes it, tells the user so and where the file is: at once, and false, when there
-/// is no opener; otherwise when the opener says so.
+/// answer. Once the opener has answered, or has run long enough to be showing the file, `answered` is told
+/// from the event loop whether it is shown; at once, and false, when there is no opener.
+bool hand_to_desktop(const QString& path, const std::function<void(bool shown)>& answered);
+
+/// The same, telling the user when no program takes the file, and where it lies.
 bool open_with_desktop(const QString& path);
+
+/// That no program of this computer opens the file, and where it lies.
+QString not_opened_notice(const QString& path);
 
 } // namespace morvel

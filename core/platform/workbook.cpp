@@ -7,6 +7,7 @@
 #include "core/platform/xlsx/worksheet.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -205,7 +206,19 @@ bool workbook::save() const
     return false;
 }
 
-bool workbook::show() const { return save() && open_with_desktop(path()); }
+bool workbook::show(const QString& done) const
+{
+    if (!save())
+        return false;
+    const QString whole = QFileInfo(path()).absoluteFilePath();
+    return hand_to_desktop(whole, [done, whole](bool shown) {
+        const QString before = done.isEmpty() ? QString() : done + '\r';
+        if (!shown)
+            tell(before + not_opened_notice(whole));
+        else if (!done.isEmpty())
+            tell(before + "Quedó grabado en:\r" + whole);
+    });
+}
 
 std::optional<QString> copiar_plantilla(const QString& plantilla, const QString& destino)
 {

@@ -43,8 +43,11 @@ public:
 
     /// Writes the whole file, or tells the user and leaves it as it was.
     [[nodiscard]] bool save() const;
-    /// Saves it and hands it to the desktop's spreadsheet program.
-    bool show() const;
+    /// Saves it and hands it to the desktop's spreadsheet program, without waiting for it. Once the desktop
+    /// has answered, one notice says what happened: `done` and where the file lies, or, when no program
+    /// opens it, `done`, that, and where it lies. Without `done` a workbook that opens needs no notice.
+    /// False when it could not be saved or there is no opener.
+    bool show(const QString& done = {}) const;
 
 private:
     struct contents;

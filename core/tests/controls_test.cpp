@@ -2,6 +2,12 @@
 #include "security/screens/code_lookups.h"
 #include "testing/screen_test.h"
 
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
 namespace morvel {
 namespace {
 
@@ -91,6 +97,27 @@ TEST_F(controls, boxes_take_only_what_their_kind_allows)
     EXPECT_EQ(std::tuple(data.fecha, data.hora, data.nota), std::tuple(QDate(2026, 3, 5), 1439, "ABCD"));
 }
 
+TEST_F(controls, a_date_box_opens_its_calendar_by_keyboard_as_a_drop_down_list_does)
+{
+    open();
+    const auto calendar = [] {
+        QWidget* popup = QApplication::activePopupWidget();
+        return popup ? popup->findChild<QCalendarWidget*>() : nullptr;
+    };
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Down, Qt::AltModifier},
+                                         {Qt::Key_Up, Qt::AltModifier},
+                                         {Qt::Key_F4, Qt::NoModifier}}) {
+        user.type("Fecha", "");
+        user.key(key, modifiers);
+        ASSERT_NE(calendar(), nullptr) << QKeySequence(key | modifiers).toString().toStdString();
+        user.key(Qt::Key_Right);
+        user.key(Qt::Key_Return);
+        EXPECT_EQ(calendar(), nullptr);
+        EXPECT_EQ(user.shown("Fecha"), date_text(today().addDays(1)));
+        EXPECT_EQ(user.focused(), "Fecha");
+    }
+}
+
 TEST_F(controls, a_refused_box_says_so_once_and_stops_the_button_however_it_is_pressed)
 {
     open();
@@ -170,6 +197,102 @@ TEST_F(controls, enter_on_a_question_gives_the_answer_that_has_the_focus)
     }
 }
 
+TEST_F(controls, after_a_notice_the_keys_go_back_to_the_box_that_had_them_even_from_a_button_that_takes_none)
+{
+    struct panel_screen : frm_base {
+        panel_screen()
+        {
+            btn& tile = button("Panel", "", [] { mensaje("No hay"); });
+            tile.setFocusPolicy(Qt::NoFocus);
+            set_layout(vbox{form{{"Nombre", text(nombre)}, {"Nota", text(nota)}}, tile});
+        }
+        QString nombre, nota;
+    };
+    user.start([] { show_modal<panel_screen>(); });
+    user.type("Nota", "A");
+    user.press("Panel");
+    EXPECT_EQ(user.title(), message_title);
+    user.key(Qt::Key_Return);
+    EXPECT_EQ(user.focused(), "Nota");
+    user.keys("B");
+    EXPECT_EQ(user.shown("Nota"), "AB");
+}
+
+TEST_F(controls, a_list_without_a_choice_has_no_hidden_current_entry_and_the_first_down_chooses_the_first)
+{
+    struct lists_screen : frm_base {
+        lists_screen()
+        {
+            const options entries{{"UNO", "1"}, {"DOS", "2"}, {"TRES", "3"}};
+            set_layout(form{{"Tipo", choice(tipo, entries)}, {"Grupo", make<lst>(entries).bind(grupo)}});
+        }
+        QString tipo, grupo;
+    };
+    lists_screen* screen = nullptr;
+    user.start([&] {
+        lists_screen shown;
+        screen = &shown;
+        shown.present(Qt::ApplicationModal);
+    });
+    const auto open_list = [] {
+        QWidget* popup = QApplication::activePopupWidget();
+        return popup ? popup->findChild<QAbstractItemView*>() : nullptr;
+    };
+    const auto current_and_highlighted = [](const QAbstractItemView& view) {
+        const QModelIndexList highlighted = view.selectionModel()->selectedIndexes();
+        return std::pair(view.currentIndex().row(), highlighted.isEmpty() ? -1 : highlighted.first().row());
+    };
+
+    user.key(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_NE(open_list(), nullptr);
+    EXPECT_EQ(current_and_highlighted(*open_list()), std::pair(-1, -1));
+    user.key(Qt::Key_Down);
+    EXPECT_EQ(current_and_highlighted(*open_list()), std::pair(0, 0));
+    user.key(Qt::Key_Return);
+    EXPECT_EQ(open_list(), nullptr);
+    EXPECT_EQ(screen->tipo, "1");
+
+    user.key(Qt::Key_Tab);
+    auto& grupos = dynamic_cast<QAbstractItemView&>(user.window().focusWidget() ? *user.window().focusWidget()
+                                                                                : user.window());
+    EXPECT_EQ(current_and_highlighted(grupos), std::pair(-1, -1));
+    user.key(Qt::Key_Down);
+    EXPECT_EQ(current_and_highlighted(grupos), std::pair(0, 0));
+    EXPECT_EQ(screen->grupo, "1");
+}
+
+TEST_F(controls, a_notice_told_while_a_message_is_open_waits_until_it_closes)
+{
+    bool told = false, answer = true;
+    user.start([&] {
+        QTimer::singleShot(100, [&] {
+            told = true;
+            mensaje("Segundo");
+        });
+        answer = pregunta("¿Primero?");
+    });
+    ASSERT_TRUE(user.wait_until([&] { return told; }));
+    EXPECT_EQ(user.answer("No"), "¿Primero?");
+    EXPECT_FALSE(answer);
+    EXPECT_EQ(user.message(), "Segundo");
+    EXPECT_EQ(&user.window(), &window);
+}
+
+TEST_F(controls, one_enter_closes_a_notice_whose_text_was_selected_to_be_copied)
+{
+    user.start([] { mensaje("Quedó grabado en:\r/tmp/libro.xlsx"); });
+    QLabel* text = nullptr;
+    for (QLabel* each : user.window().findChildren<QLabel*>())
+        if (each->text().contains("libro"))
+            text = each;
+    ASSERT_NE(text, nullptr);
+    user.start([text] { QTest::mouseClick(text, Qt::LeftButton, {}, {4, 4}); });
+    user.key(Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(text->hasSelectedText());
+    user.key(Qt::Key_Return);
+    EXPECT_EQ(&user.window(), &window);
+}
+
 TEST_F(controls, the_option_dialog_answers_typed_values_and_never_opens_empty)
 {
     sql("INSERT INTO prg_opcsistema_det VALUES ('00109', '001', 'Fecha', 'F', '31/12/2026')");
@@ -181,6 +304,34 @@ TEST_F(controls, the_option_dialog_answers_typed_values_and_never_opens_empty)
 
     user.start([&] { chosen = sistema::selec_opcion("999"); });
     EXPECT_EQ(chosen, "X");
+}
+
+TEST_F(controls, the_option_dialog_lays_its_buttons_two_to_a_row_and_never_one_alone)
+{
+    const auto rows_of = [this](const QStringList& captions) {
+        QList<QList<QString>> rows;
+        QList<int> tops;
+        for (const QString& caption : captions) {
+            const int top = user.find(caption).mapTo(&user.window(), QPoint()).y();
+            if (tops.isEmpty() || tops.last() != top)
+                tops += top, rows += QList<QString>();
+            rows.last() += caption;
+        }
+        return rows;
+    };
+    user.start([] { sistema::selec_opcion("004"); });
+    user.picture("frm_opciones-three");
+    EXPECT_EQ(rows_of({"Aprobar", "Anular", "Cancelar"}),
+              QList<QList<QString>>({{"Aprobar", "Anular", "Cancelar"}}));
+    user.press("Cancelar");
+
+    sql("INSERT INTO prg_opcsistema_det VALUES ('00404', '004', 'Revisar', 'C', 'R'), "
+        "('00405', '004', 'Volver', 'C', 'X')");
+    user.start([] { sistema::selec_opcion("004"); });
+    user.picture("frm_opciones-five");
+    EXPECT_EQ(rows_of({"Aprobar", "Anular", "Cancelar", "Revisar", "Volver"}),
+              QList<QList<QString>>({{"Aprobar", "Anular"}, {"Cancelar", "Revisar", "Volver"}}));
+    user.press("Volver");
 }
 
 TEST_F(controls, the_day_strip_starts_today_and_follows_the_period)

@@ -5,6 +5,7 @@
 
 #include <QCalendarWidget>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QTimer>
@@ -215,6 +216,17 @@ void txtfecha::changeEvent(QEvent* event)
     if (event->type() == QEvent::ReadOnlyChange)
         calendar_->setVisible(!isReadOnly());
     field::changeEvent(event);
+}
+
+void txtfecha::keyPressEvent(QKeyEvent* event)
+{
+    const bool alt_arrow =
+        event->modifiers() == Qt::AltModifier && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up);
+    const bool f4 = event->key() == Qt::Key_F4 && event->modifiers() == Qt::NoModifier;
+    if ((alt_arrow || f4) && calendar_->isVisible())
+        open_calendar();
+    else
+        field::keyPressEvent(event);
 }
 
 void txtfecha::open_calendar()

@@ -87,6 +87,8 @@ public:
 private:
     void show_value(const QDate& given) override;
     void changeEvent(QEvent* event) override;
+    /// Alt+Down and F4 open the calendar, as they open a drop-down list.
+    void keyPressEvent(QKeyEvent* event) override;
     void open_calendar();
 
     QAction* calendar_;

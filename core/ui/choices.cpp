@@ -46,6 +46,15 @@ cmb& cmb::set_options(const options& entries)
     return *this;
 }
 
+void cmb::showPopup()
+{
+    // The list would take its first entry as current without showing it, and the first Down would pass it.
+    // An entry set as current, even none, is left as it is.
+    if (currentIndex() < 0)
+        view()->setCurrentIndex({});
+    QComboBox::showPopup();
+}
+
 void cmb::choose_if_only()
 {
     setEnabled(count() != 1);
@@ -150,6 +159,9 @@ void lst::focusInEvent(QFocusEvent* event)
 {
     if (event->reason() == Qt::TabFocusReason && selectedIndexes().isEmpty() && !activated_.empty())
         choose_first();
+    // Otherwise no entry is current unseen, as the view would make the first: the first Down chooses it.
+    else if (selectedIndexes().isEmpty())
+        setCurrentIndex({});
     field::focusInEvent(event);
 }
 

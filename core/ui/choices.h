@@ -38,6 +38,8 @@ public:
     /// With exactly one entry, chooses it and locks the list; otherwise unlocks it.
     void choose_if_only();
 
+    void showPopup() override;
+
 private:
     void show_value(const QString& key) override { setCurrentIndex(findData(key)); }
 };

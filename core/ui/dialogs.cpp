@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QProgressBar>
 #include <QScreen>
+#include <QTimer>
 
 namespace morvel {
 namespace {
@@ -75,6 +77,57 @@ std::optional<QPoint> place_beside(const QWidget& window, const QWidget& owner)
     return std::nullopt;
 }
 
+/// Two to a row, in their order; a last one that would stand alone joins the row above, beside its fellows.
+part option_rows(const QList<part>& buttons)
+{
+    constexpr int widest_row = 3;
+    if (buttons.size() % 2 == 0 || buttons.size() == 1)
+        return tiles(2, buttons);
+    if (buttons.size() == widest_row)
+        return tiles(widest_row, buttons);
+    return vbox{tiles(2, buttons.first(buttons.size() - widest_row)),
+                tiles(widest_row, buttons.last(widest_row))};
+}
+
+struct notice {
+    QString text, title, picture;
+};
+
+/// The notices that came while a message was open.
+QList<notice> waiting;
+
+bool message_open() { return dynamic_cast<frm_mensaje*>(QApplication::activeModalWidget()); }
+
+std::optional<QString> show_message(const QString& texto, const QString& tipo,
+                                    const QString& title = message_title,
+                                    const QString& picture = "iconsistema.ico",
+                                    frm_mensaje::focus focused = frm_mensaje::focus::first);
+
+/// Told from the event loop while a message is open, as when an outside program answers, a notice waits
+/// until it closes: two messages are never open together.
+void notify(const QString& text, const QString& title, const QString& picture)
+{
+    if (message_open())
+        waiting += {text, title, picture};
+    else
+        show_message(text, "M", title, picture);
+}
+
+std::optional<QString> show_message(const QString& texto, const QString& tipo, const QString& title,
+                                    const QString& picture, frm_mensaje::focus focused)
+{
+    auto answer = show_modal<frm_mensaje>(texto, tipo, title, picture, focused);
+    // The notices that waited come after whatever the answer leads to, once the program waits again.
+    if (!waiting.isEmpty())
+        QTimer::singleShot(0, qApp, [] {
+            if (!waiting.isEmpty() && !message_open()) {
+                const notice next = waiting.takeFirst();
+                notify(next.text, next.title, next.picture);
+            }
+        });
+    return answer;
+}
+
 } // namespace
 
 frm_mensaje::frm_mensaje(const QString& texto, const QString& tipo, const QString& title,
@@ -85,12 +138,15 @@ frm_mensaje::frm_mensaje(const QString& texto, const QString& tipo, const QStrin
     const auto answering = [this](const QString& caption, const QString& answer) -> btn& {
         return button(caption, "", [this, answer] { finish(answer); }).chars(9);
     };
-    QList<part> answers{spring(), tipo == "M" ? answering("&Aceptar", "A") : answering("&Si", "S")};
+    on_enter_ = &(tipo == "M" ? answering("&Aceptar", "A") : answering("&Si", "S"));
+    QList<part> answers{spring(), *on_enter_};
     if (tipo == "P") {
         btn& no = answering("&No", "N");
         answers += no;
-        if (focused == focus::no)
+        if (focused == focus::no) {
             no.setFocus();
+            on_enter_ = &no;
+        }
     }
     // What a notice says, such as where a file lies, can be copied from it.
     if (tipo == "M")
@@ -112,6 +168,15 @@ void frm_mensaje::showEvent(QShowEvent* event)
     modal_form::showEvent(event);
 }
 
+void frm_mensaje::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !qobject_cast<QAbstractButton*>(focusWidget()))
+        on_enter_->click();
+    else
+        modal_form::keyPressEvent(event);
+}
+
 bool frm_opciones::prepare()
 {
     const result_set rows = sistema::set_opciones(id_opcion_);
@@ -124,7 +189,8 @@ bool frm_opciones::prepare()
     }
     setWindowTitle(rows.first().text("Titulo_Ventana"));
     remove_close_box();
-    set_layout(vbox{label(rows.first().text("Mensaje")).heading().wrapped(message_width), tiles(2, btnopc)});
+    set_layout(
+        vbox{label(rows.first().text("Mensaje")).heading().wrapped(message_width), option_rows(btnopc)});
     return !rows.empty();
 }
 
@@ -138,24 +204,20 @@ std::optional<QString> choose_file(const QString& prompt, const QString& extensi
     return dialog.exec() ? std::optional(dialog.selectedFiles().value(0)) : std::nullopt;
 }
 
-void desktop_interface::inform(const QString& text) { show_modal<frm_mensaje>(text, "M"); }
+void desktop_interface::inform(const QString& text) { notify(text, message_title, "iconsistema.ico"); }
 
-bool desktop_interface::ask(const QString& question) { return show_modal<frm_mensaje>(question, "P") == "S"; }
+bool desktop_interface::ask(const QString& question) { return show_message(question, "P") == "S"; }
 
 bool desktop_interface::ask_before_discarding(const QString& question)
 {
-    return show_modal<frm_mensaje>(question, "P", message_title, "iconsistema.ico", frm_mensaje::focus::no) ==
-           "S";
+    return show_message(question, "P", message_title, "iconsistema.ico", frm_mensaje::focus::no) == "S";
 }
 
-void desktop_interface::report_failure(const QString& text)
-{
-    show_modal<frm_mensaje>(text, "M", "Error", "dialog-warning");
-}
+void desktop_interface::report_failure(const QString& text) { notify(text, "Error", "dialog-warning"); }
 
 bool desktop_interface::ask_to_retry(const QString& title, const QString& question)
 {
-    return show_modal<frm_mensaje>(question, "P", title, "dialog-question") == "S";
+    return show_message(question, "P", title, "dialog-question") == "S";
 }
 
 std::unique_ptr<progress_note> desktop_interface::start_progress()

@@ -22,9 +22,12 @@ public:
 
 private:
     void showEvent(QShowEvent* event) override;
+    /// Enter answers as the button that had the keys first, even once the text has them to be copied.
+    void keyPressEvent(QKeyEvent* event) override;
 
     etiqueta texto_;
     bool asks_;
+    btn* on_enter_ = nullptr;
 };
 
 /// A question whose buttons are rows of the database; screens reach it through sistema::selec_opcion().

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QLayout>
-#include <QPointer>
 
 namespace morvel {
 namespace {
@@ -40,6 +39,10 @@ frm_base::frm_base(const QString& caption) : QDialog(current_window())
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // A click beside the controls, or on a disabled one, then leaves the current box like any other click.
     setFocusPolicy(Qt::ClickFocus);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now != this && now->window() == this)
+            had_keys_ = now;
+    });
 }
 
 bool frm_base::present(Qt::WindowModality modality)
@@ -87,10 +90,21 @@ void frm_base::done(int result)
     const bool was_modal = isModal() && isVisible();
     QDialog::done(result);
     // When two dialogs close at once, the window manager is left with nothing to give the focus to.
-    if (was_modal && parentWidget())
+    if (was_modal && parentWidget()) {
         parentWidget()->activateWindow();
+        if (auto* under = dynamic_cast<frm_base*>(parentWidget()->window()))
+            under->take_back_keys();
+    }
     if (was_modal && lProduccion)
         services.rebuild_menu();
+}
+
+void frm_base::take_back_keys()
+{
+    // Given to an inactive window, the keys wait for it to be active again.
+    if ((!focusWidget() || focusWidget() == this) && had_keys_ && had_keys_->isEnabled() &&
+        had_keys_->isVisible())
+        had_keys_->setFocus(Qt::OtherFocusReason);
 }
 
 void frm_base::reject()

@@ -8,6 +8,7 @@
 #include "core/ui/layout.h"
 
 #include <QDialog>
+#include <QPointer>
 
 namespace morvel {
 
@@ -93,7 +94,12 @@ protected:
     QString accion;
 
 private:
+    /// After a modal screen over this one closes: a click on a button that takes no focus, or beside the
+    /// controls, left the keys with the window itself; they go back to the control that had them last.
+    void take_back_keys();
+
     bool closable_ = true;
+    QPointer<QWidget> had_keys_;
 };
 
 /// A modal screen with an answer. Closed in any other way than by finish(), it has none.

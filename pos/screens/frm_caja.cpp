@@ -8,8 +8,6 @@
 #include "pos/screens/reports.h"
 #include "pos/screens/ventas_en_caja.h"
 
-#include <QApplication>
-
 namespace morvel {
 
 frm_caja::frm_caja()
@@ -20,10 +18,6 @@ frm_caja::frm_caja()
                col("Subtotal", "STotal").amount()})
 {
     caja_.on_change([this] { choose_register(); });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && now != this && now->window() == this)
-            had_keys_ = now;
-    });
     lineas_.lines(7).setFocusPolicy(Qt::NoFocus);
     btn& grabar = button("&Grabar Venta", "document-save", [this] { save(); }).primary();
     btn& cancelar = button("&Cancelar", "dialog-cancel", [this] { nueva_venta(); }).ignoring_entry();
@@ -46,10 +40,6 @@ void frm_caja::open_over(const auto&... arguments)
     comensal_.pause();
     show_modal<Screen>(arguments...);
     comensal_.resume();
-    // A click on a tool gave the keys to the window itself; they go back where they were, as they do when
-    // the tool was used by keyboard.
-    if (focusWidget() == this && had_keys_ && had_keys_->isEnabled() && had_keys_->isVisible())
-        had_keys_->setFocus(Qt::OtherFocusReason);
 }
 
 part frm_caja::register_tools()

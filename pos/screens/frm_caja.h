@@ -5,8 +5,6 @@
 #include "pos/screens/item_entry.h"
 #include "pos/screens/sale_controls.h"
 
-#include <QPointer>
-
 namespace morvel {
 
 /// The point of sale.
@@ -43,8 +41,6 @@ private:
     txtmonto total_{"99,999.99"};
     cntselcomprob comprobante_;
     cmbitmsvrap servicio_;
-    /// The last control that had the keys.
-    QPointer<QWidget> had_keys_;
 };
 
 } // namespace morvel

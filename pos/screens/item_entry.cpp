@@ -39,8 +39,10 @@ void item_entry::reset(const QString& criterio)
 void item_entry::clear_entry()
 {
     reset(criterio_.value());
-    criterio_.empty() ? criterio_.focus() : valor_.focus();
+    focus_entry();
 }
+
+void item_entry::focus_entry() { criterio_.empty() ? criterio_.focus() : valor_.focus(); }
 
 void item_entry::show_item(const itmvta& item)
 {
@@ -73,12 +75,14 @@ void item_entry::search()
 
 void item_entry::add_one(const QString& id_item)
 {
+    // A panel button takes no keys: after it, sold or refused, the cashier types on in an empty entry.
     if (!allowed_())
-        return;
+        return focus_entry();
     reset("I");
     valor_.set_value(id_item);
     if (cargar_item())
         add();
+    clear_entry();
 }
 
 void item_entry::add()

@@ -22,6 +22,8 @@ private:
     void show_item(const itmvta& item);
     bool cargar_item();
     void clear_entry();
+    /// The keys go to the value to look for, or to the criterion while there is none.
+    void focus_entry();
     void search();
     void add();
 

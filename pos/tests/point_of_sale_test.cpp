@@ -200,6 +200,28 @@ TEST_F(point_of_sale, the_keys_go_back_where_they_were_when_the_quick_consumptio
     EXPECT_EQ(user.shown("Nombres"), "ANA TORRES VEGA");
 }
 
+TEST_F(point_of_sale, after_a_refused_meal_the_cashier_types_on_in_the_items_value_box)
+{
+    const QString refusal = "El comensal ya consumio el maximo permitido";
+    demo::sell("1003", {demo::lunch});
+    open();
+    user.enter("Identificador", "1003");
+    user.press("ALMUERZO");
+    EXPECT_EQ(dynamic_cast<frm_mensaje&>(user.window()).texto(), refusal);
+    user.key(Qt::Key_Return);
+    EXPECT_EQ(user.focused(), "Valor a Buscar");
+    EXPECT_EQ(user.shown("Valor a Buscar"), "");
+    user.keys("4\n\n\n");
+    EXPECT_THAT(user.rows(), ElementsAre("AGUA MINERAL 625 ML|1|2.00"));
+    EXPECT_EQ(user.focused(), "Valor a Buscar");
+
+    // Typed, the refused meal gives the keys back to the button that added it.
+    user.keys("2\n\n\n");
+    EXPECT_EQ(user.message(), refusal);
+    EXPECT_EQ(user.focused(), "Agregar");
+    EXPECT_THAT(user.rows(), ElementsAre("AGUA MINERAL 625 ML|1|2.00"));
+}
+
 TEST_F(point_of_sale,
        the_sales_of_a_register_without_any_are_headed_by_the_register_and_exported_all_the_same)
 {
