@@ -7,11 +7,10 @@ namespace {
 
 constexpr int most_buttons = 99;
 
+/// A picture and two lines, with room after them that a small screen takes back.
 part panel(const QString& name, const QString& picture, const QString& text)
 {
-    etiqueta& content = (new etiqueta(text))->named(name);
-    content.setContentsMargins(0, 0, 22, 0);
-    return hbox{*new imagen(picture, {24, 24}), content};
+    return hbox{*new imagen(picture, {24, 24}), (new etiqueta(text))->named(name), room(22)};
 }
 
 part btnbarra(const record& option, const command_runner& run)
