@@ -146,6 +146,8 @@ part part::box(Qt::Orientation direction, const QList<part>& parts)
             layout->addSpacerItem(new QSpacerItem(0, each.room_, QSizePolicy::Minimum, QSizePolicy::Maximum));
         else
             layout->addStretch(each.share_);
+        if (each.room_ > 0)
+            layout->setStretch(layout->count() - 1, each.share_);
     }
     // Room that no control wants goes to the end, instead of spreading the controls apart.
     const auto takes_room = [](const part& each) {

@@ -21,7 +21,8 @@ public:
 
     /// Empty room that takes what is left over, pushing its neighbours apart.
     static part spring() { return part(nullptr).grown(); }
-    /// Empty room of that width or height at most, which gives way when its hbox or vbox lacks room.
+    /// Empty room of that width or height at most, which gives way when its hbox or vbox lacks room; grown,
+    /// it gives way before the controls beside it.
     static part room(int size)
     {
         part empty(nullptr);
