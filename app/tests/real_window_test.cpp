@@ -428,6 +428,13 @@ TEST_P(on_a_register_screen, the_main_window_and_every_cashiers_screen_lie_whole
     in_window("Morvel 5.0", "");
 }
 
+TEST_P(on_a_register_screen, the_main_window_at_a_site_of_a_longer_name_lies_whole_on_it)
+{
+    in_window("Acceso al Sistema",
+              "Down Return " + spelt("supervisora") + " Return " + spelt(test_password) + " Return Return");
+    expect_whole("Morvel 5.0", "main-window-at-lurin");
+}
+
 INSTANTIATE_TEST_SUITE_P(displays, on_a_register_screen,
                          testing::Values(display{{1024, 768}}, display{{1366, 768}}),
                          [](const auto& shown) { return shown.param.name().toStdString(); });
