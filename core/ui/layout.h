@@ -98,8 +98,8 @@ part group(const QString& title, const part& content);
 part buttons(std::initializer_list<part> commands);
 /// Equal cells, left to right and then down.
 part tiles(int columns, const QList<part>& cells);
-/// Controls of one size, left to right and then down: that many to a row where there is room, and as many as
-/// fit where there is less, down to one.
+/// Controls of one size, left to right and then down: that many to a row where there is room, and where there
+/// is less, as many as fit narrowed down to their minimum width, down to one.
 part wrapped(int columns, const QList<part>& cells);
 /// The content in an area of that height, with a scroll bar when it does not fit.
 part scrolled(const part& content, int height);
