@@ -21,8 +21,43 @@ using testing::IsEmpty;
 /// A window where the X server shows it.
 struct shown_window {
     QRect place;
+    /// With the frame that the window manager draws around it.
+    QRect framed;
     QImage picture;
 };
+
+/// What keeps a window from being worked whole with the mouse on a screen of that size: its frame must lie on
+/// the screen, and nothing may reach the right or the bottom edge of its inside, as a control does that its
+/// window is too small to hold. Beside the right edge lies what lies beside the left one (a bar across the
+/// window, or the background), and along the bottom one colour.
+QStringList faults_of_fit(const shown_window& window, QSize screen)
+{
+    QStringList faults;
+    if (!QRect({}, screen).contains(window.framed))
+        faults += QString("its frame lies from %1,%2 to %3,%4, off the screen")
+                      .arg(window.framed.left())
+                      .arg(window.framed.top())
+                      .arg(window.framed.right())
+                      .arg(window.framed.bottom());
+    const QImage& inside = window.picture;
+    constexpr int edge = 3;
+    const int right = inside.width() - edge, bottom = inside.height() - edge;
+    for (int y = 0; y < inside.height(); ++y)
+        for (int x = 0; x < edge; ++x)
+            if (inside.pixel(right + x, y) != inside.pixel(x, y)) {
+                faults += QString("something reaches its right edge at row %1").arg(y);
+                y = inside.height();
+                break;
+            }
+    for (int x = 0; x < inside.width(); ++x)
+        for (int y = bottom; y < inside.height(); ++y)
+            if (inside.pixel(x, y) != inside.pixel(0, inside.height() - 1)) {
+                faults += QString("something reaches its bottom edge at column %1").arg(x);
+                x = inside.width();
+                break;
+            }
+    return faults;
+}
 
 /// What is wrong with an open drop-down list of that many entries, one of which may be chosen: each entry's
 /// text must lie whole in the middle of a row of the list's own, and only the chosen entry be highlighted.
@@ -71,21 +106,23 @@ QStringList faults_of_open_list(const QImage& list, int entries, std::optional<i
     return faults;
 }
 
-/// The built program on an X server of its own, worked only through the keyboard.
+/// The built program on an X server of its own, with a screen of that size, worked only through the keyboard.
 class real_window : public database_test {
 protected:
-    real_window()
+    explicit real_window(QSize screen = {1366, 768})
     {
-        server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1366x768x24", "-nolisten", "tcp",
-                               "-noreset", "-fbdir", screen_.path()});
+        const QString depth = QString("%1x%2x24").arg(screen.width()).arg(screen.height());
+        server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", depth, "-nolisten", "tcp", "-noreset",
+                               "-fbdir", screen_.path()});
         EXPECT_TRUE(server_.waitForReadyRead(60'000));
         environment_.insert("DISPLAY", ':' + QString(server_.readAll()).trimmed());
         environment_.insert("HOME", program_folder());
         environment_.insert("QT_QPA_PLATFORM", "xcb");
         start(manager_, "openbox", {"--sm-disable"});
         start(program, QCoreApplication::applicationDirPath() + "/morvel", {});
-        // Away from every control, the pointer brings up no tip.
-        xdotool({"mousemove", "1365", "767"});
+        // On the main window's frame, away from every control and from every window's edges, the pointer
+        // brings up no tip and hides nothing.
+        xdotool({"mousemove", "0", "0"});
     }
 
     ~real_window() override
@@ -237,7 +274,12 @@ private:
         };
         const QRect place(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
                           number("Height"));
-        return {place, screen().copy(place)};
+        // Left, right, top and bottom.
+        QList<int> frame;
+        for (const QString& side : xprop(id, "_NET_FRAME_EXTENTS").section(u'=', 1).split(u','))
+            frame += side.trimmed().toInt();
+        frame.resize(4);
+        return {place, place.adjusted(-frame[0], -frame[2], frame[1], frame[3]), screen().copy(place)};
     }
 
     /// What the X server shows, from the image of its screen that it keeps in a file.
@@ -262,6 +304,14 @@ private:
     {
         if (const QString folder = qEnvironmentVariable("MORVEL_PICTURES"); !folder.isEmpty())
             picture.save(QDir(folder).filePath("real_window-" + name + ".png"));
+    }
+
+    QString xprop(const QString& id, const QString& property) const
+    {
+        QProcess tool;
+        start(tool, "xprop", {"-id", id, property});
+        tool.waitForFinished();
+        return tool.readAllStandardOutput();
     }
 
     QString xwininfo(const QString& id) const
@@ -430,6 +480,83 @@ TEST_F(real_window, a_date_box_opens_its_calendar_with_alt_down_and_f4)
     }
     save_screen("date-chosen-by-calendar");
 }
+
+/// The size of a register's display.
+struct display {
+    QSize size;
+
+    friend void PrintTo(const display& shown, std::ostream* out) { *out << shown.name().toStdString(); }
+    QString name() const { return QString("%1x%2").arg(size.width()).arg(size.height()); }
+};
+
+/// The program on the displays of a register, at 1024×768 as well as at 1366×768.
+class on_a_register_screen : public real_window, public testing::WithParamInterface<display> {
+protected:
+    on_a_register_screen() : real_window(GetParam().size) {}
+
+    /// Once the window of that title has the keys, it must lie whole on the screen. A picture of the screen
+    /// is saved under that name.
+    void expect_whole(const QString& title, const QString& name)
+    {
+        in_window(title, "");
+        // A window that has just opened may still be drawing.
+        QThread::msleep(700);
+        const shown_window window = on_screen(title);
+        save_screen(GetParam().name() + '-' + name);
+        EXPECT_THAT(faults_of_fit(window, GetParam().size), IsEmpty()) << name.toStdString();
+    }
+};
+
+TEST_P(on_a_register_screen, the_main_window_and_every_cashiers_screen_lie_whole_on_it)
+{
+    in_window("Acceso al Sistema",
+              "Down Return " + spelt("supervisor") + " Return " + spelt(test_password) + " Return Return");
+    expect_whole("Morvel 5.0", "main-window");
+
+    const QString sale = "Registro de Consumo en Punto de Venta";
+    in_window("Morvel 5.0", "alt+c p");
+    expect_whole(sale, "point-of-sale");
+    // Back from the diner's box, past the register's tools, to the quick service.
+    in_window(sale, "shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab a Tab space");
+    expect_whole("Registro de Consumo Rapido", "quick-consumption");
+    in_window("Registro de Consumo Rapido", "Escape");
+    in_window(sale, "Tab space");
+    const QString sales = "Ventas de la Caja: LC0010000000001     Aperturada: " + date_text(today()) +
+                          "          Usuario: CAJERA";
+    expect_whole(sales, "sales-of-a-register");
+    in_window(sales, "Escape");
+    in_window(sale, "Escape");
+
+    // A drink for a diner, to be collected.
+    in_window("Morvel 5.0", "alt+c p");
+    in_window(sale, spelt("1003") + " Return Tab 5 Return Return Return alt+g");
+    expect_whole("Registro de Cobro", "collection");
+    in_window("Registro de Cobro", "Escape");
+    in_window(sale, "Escape");
+    in_window(message_title, "alt+s");
+
+    in_window("Morvel 5.0", "alt+c a");
+    expect_whole("Apertura de Caja", "opening-a-register");
+    in_window("Apertura de Caja", "Escape");
+    in_window("Morvel 5.0", "alt+c c");
+    expect_whole("Cierre de Caja", "closing-a-register");
+    in_window("Cierre de Caja", "Escape");
+    in_window("Morvel 5.0", "alt+c f c");
+    expect_whole("Control de Fondo de Operaciones", "fund-control");
+    in_window("Control de Fondo de Operaciones", "Escape");
+    in_window("Morvel 5.0", "");
+}
+
+TEST_P(on_a_register_screen, the_main_window_at_a_site_of_a_longer_name_lies_whole_on_it)
+{
+    in_window("Acceso al Sistema",
+              "Down Return " + spelt("supervisora") + " Return " + spelt(test_password) + " Return Return");
+    expect_whole("Morvel 5.0", "main-window-at-lurin");
+}
+
+INSTANTIATE_TEST_SUITE_P(displays, on_a_register_screen,
+                         testing::Values(display{{1024, 768}}, display{{1366, 768}}),
+                         [](const auto& shown) { return shown.param.name().toStdString(); });
 
 } // namespace
 } // namespace morvel

@@ -16,6 +16,8 @@ namespace morvel {
 namespace {
 
 constexpr int long_text_width = 340;
+/// A box for no more characters than this is as wide as they are.
+constexpr int longest_short_box = 30;
 
 /// Lets a function correct each edit of a box, or refuse it by answering false.
 class edit_filter : public QValidator {
@@ -78,10 +80,14 @@ txt::txt()
 
 txt& txt::max(int length)
 {
-    constexpr int longest_short_box = 30;
     max_ = length;
     setMaxLength(std::max<int>(max_, text().size()));
-    return length <= longest_short_box && minimumWidth() != maximumWidth() ? chars(length + 1) : *this;
+    return length <= longest_short_box && !chars_width() ? chars(length + 1) : *this;
+}
+
+int txt::least_width() const
+{
+    return std::max(control::least_width(), max_ <= longest_short_box ? width_of_chars(max_ + 1) : 0);
 }
 
 txt& txt::keep_case() { return upper_case_ = false, *this; }
@@ -94,7 +100,10 @@ txt& txt::password()
 
 txt& txt::digits_only() { return digits_only_ = true, *this; }
 
-QSize txt::sizeHint() const { return {long_text_width, QLineEdit::sizeHint().height()}; }
+QSize txt::sizeHint() const
+{
+    return {chars_width() ? chars_width() : long_text_width, QLineEdit::sizeHint().height()};
+}
 
 void txt::show_value(const QString& given)
 {

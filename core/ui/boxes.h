@@ -31,6 +31,8 @@ public:
 
 private:
     void show_value(const QString& given) override;
+    /// A short text is shown whole.
+    int least_width() const override;
 
     int max_ = 240;
     bool upper_case_ = true;

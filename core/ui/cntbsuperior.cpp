@@ -1,5 +1,7 @@
 #include "core/ui/cntbsuperior.h"
 
+#include <QPainter>
+#include <QStyle>
 #include <QTime>
 
 namespace morvel {
@@ -7,11 +9,28 @@ namespace {
 
 constexpr int most_buttons = 99;
 
+/// Lines that end in "…" where a small screen leaves them less than their width.
+class panel_text : public etiqueta {
+public:
+    explicit panel_text(const QString& text) : etiqueta(text) { setMinimumWidth(sizeHint().width() * 2 / 3); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStringList lines = text().split(u'\n');
+        for (QString& line : lines)
+            line = fontMetrics().elidedText(line, Qt::ElideRight, contentsRect().width());
+        QPainter painter(this);
+        style()->drawItemText(&painter, contentsRect(), int(alignment()), palette(), isEnabled(),
+                              lines.join(u'\n'), foregroundRole());
+    }
+};
+
+/// A picture and two lines, with room after them that a small screen takes back first, and then, where it
+/// must, the lines' ends.
 part panel(const QString& name, const QString& picture, const QString& text)
 {
-    etiqueta& content = (new etiqueta(text))->named(name);
-    content.setContentsMargins(0, 0, 22, 0);
-    return hbox{*new imagen(picture, {24, 24}), content};
+    return hbox{*new imagen(picture, {24, 24}), (new panel_text(text))->named(name), grow(room(22))};
 }
 
 part btnbarra(const record& option, const command_runner& run)

@@ -4,6 +4,7 @@
 #include "core/ui/entry_order.h"
 
 #include <QDialog>
+#include <QLayout>
 #include <QMap>
 #include <QTimer>
 
@@ -11,6 +12,7 @@ namespace morvel {
 namespace {
 
 QList<control_base*> conditioned;
+constexpr auto narrowed_window = "morvel-narrowed";
 /// The box that a click took the focus from, until its leave handlers have run.
 control_base* just_left = nullptr;
 
@@ -69,13 +71,33 @@ void control_base::set_visible_condition(condition visible)
     conditioned += this;
 }
 
-void control_base::set_chars(int count)
+void control_base::narrow(QWidget& window)
+{
+    window.setProperty(narrowed_window, true);
+    // A window not shown yet does not pass the change on to the layouts by itself.
+    for (QWidget* each : window.findChildren<QWidget*>())
+        each->updateGeometry();
+    for (QLayout* each : window.findChildren<QLayout*>())
+        each->invalidate();
+}
+
+bool control_base::narrowed() const { return widget_.window()->property(narrowed_window).toBool(); }
+
+int control_base::width_of_chars(int count) const
 {
     constexpr int frame = 18;
-    widget_.setFixedWidth(widget_.fontMetrics().horizontalAdvance(u'0') * count * 9 / 8 + frame);
+    return widget_.fontMetrics().horizontalAdvance(u'0') * count * 9 / 8 + frame;
+}
+
+void control_base::set_chars(int count)
+{
+    chars_width_ = width_of_chars(count);
+    widget_.setMinimumWidth(0);
+    widget_.setMaximumWidth(chars_width_);
     QSizePolicy policy = widget_.sizePolicy();
-    policy.setHorizontalPolicy(QSizePolicy::Fixed);
+    policy.setHorizontalPolicy(QSizePolicy::Maximum);
     widget_.setSizePolicy(policy);
+    widget_.updateGeometry();
 }
 
 void control_base::apply_conditions(const QWidget* window)

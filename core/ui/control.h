@@ -34,6 +34,8 @@ public:
     static bool leave_current(QWidget& window);
     /// Takes what the fields inside hold now as what the screen loaded.
     static void note_loaded(QWidget& inside);
+    /// Lets the controls of a window that the screen cannot hold whole give up some of their width.
+    static void narrow(QWidget& window);
     /// Whether a field inside holds something else than it was loaded with.
     static bool any_changed(QWidget& inside);
 
@@ -42,6 +44,13 @@ protected:
     void set_enabled_condition(condition enabled);
     void set_visible_condition(condition visible);
     void set_chars(int count);
+    /// The width of that many characters in a box, with its frame.
+    [[nodiscard]] int width_of_chars(int count) const;
+    /// As wide as its characters ask, when it is sized in them; otherwise 0.
+    [[nodiscard]] int chars_width() const { return chars_width_; }
+    /// How narrow a control sized in characters may become in a narrowed window.
+    [[nodiscard]] virtual int least_width() const { return chars_width_ * 3 / 4; }
+    [[nodiscard]] bool narrowed() const;
     void add_leave_handler(condition may_leave) { leave_handlers_.push_back(std::move(may_leave)); }
     void left_by_mouse();
     virtual void reload() {}
@@ -58,6 +67,7 @@ private:
     bool leave();
 
     QWidget& widget_;
+    int chars_width_ = 0;
     condition enabled_, visible_;
     std::vector<stated_check> checks_;
     std::vector<condition> leave_handlers_;
@@ -72,7 +82,8 @@ public:
 
     /// What assistive tools and tests call it. A label in the layout gives this by itself.
     Self& named(const QString& name) { return this->setAccessibleName(name), self(); }
-    /// As wide as that many characters.
+    /// As wide as that many characters; in a narrowed window, down to three quarters of that where there is
+    /// no room.
     Self& chars(int count) { return set_chars(count), self(); }
 
     /// The conditions are looked at again after every handler, so nothing has to keep them up to date.
@@ -103,6 +114,20 @@ public:
             this->setEnabled(!locked);
         }
         return self();
+    }
+
+    QSize sizeHint() const override
+    {
+        const QSize wanted = Widget::sizeHint();
+        return chars_width() ? QSize(chars_width(), wanted.height()) : wanted;
+    }
+    QSize minimumSizeHint() const override
+    {
+        const QSize least = Widget::minimumSizeHint();
+        if (!chars_width())
+            return least;
+        return {narrowed() ? std::min(std::max(least.width(), least_width()), chars_width()) : chars_width(),
+                least.height()};
     }
 
 protected:

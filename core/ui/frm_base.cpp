@@ -6,12 +6,14 @@
 
 #include <QApplication>
 #include <QLayout>
+#include <QScreen>
 
 namespace morvel {
 namespace {
 
-/// What is left of a 1366×768 screen beside the window's frame and the desktop's panel.
-constexpr QSize largest_window(1340, 700);
+/// What a window leaves of the screen's free area for its frame: a narrow border on each side, and the title
+/// with room for a desktop's panel.
+constexpr QSize frame_room(10, 68);
 
 constexpr auto close_without_saving = "Existen cambios que no se han grabado, ¿Desea cerrar sin grabar?";
 
@@ -82,7 +84,13 @@ void frm_base::fit()
         return;
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
     layout()->activate();
-    setFixedSize(sizeHint().boundedTo(largest_window).expandedTo(minimumSizeHint()));
+    // On a small screen the controls give up room they would like rather than the window reaching past it.
+    const QSize room = screen()->availableGeometry().size() - frame_room;
+    if (minimumSizeHint().width() > room.width()) {
+        control_base::narrow(*this);
+        layout()->activate();
+    }
+    setFixedSize(sizeHint().boundedTo(room).expandedTo(minimumSizeHint()));
 }
 
 void frm_base::done(int result)

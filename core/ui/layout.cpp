@@ -11,6 +11,8 @@ namespace morvel {
 namespace {
 
 constexpr int gap = 7;
+/// The room that a vertical scroll bar takes.
+constexpr int scroll_bar = 18;
 
 QWidget* first_widget(QLayout& layout)
 {
@@ -27,6 +29,74 @@ QGridLayout* new_grid()
     grid->setHorizontalSpacing(10);
     return grid;
 }
+
+/// The cells of `wrapped`: rows of as many as the width holds at their least, each then as wide as the row
+/// lets it be up to the width it asks for, and as many rows as that takes.
+class wrapping_layout : public QLayout {
+public:
+    explicit wrapping_layout(int columns) : columns_(columns) { setSpacing(gap); }
+    ~wrapping_layout() override { qDeleteAll(cells_); }
+
+    void addItem(QLayoutItem* item) override { cells_ += item; }
+    int count() const override { return int(cells_.size()); }
+    QLayoutItem* itemAt(int at) const override { return cells_.value(at); }
+    QLayoutItem* takeAt(int at) override { return at >= 0 && at < count() ? cells_.takeAt(at) : nullptr; }
+    Qt::Orientations expandingDirections() const override { return {}; }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return height_of(per_row(width)); }
+    QSize sizeHint() const override
+    {
+        const int columns = std::min(columns_, std::max(count(), 1));
+        return {across(columns * (wanted().width() + spacing()) - spacing()), height_of(columns)};
+    }
+    // One row high: the height comes from the width.
+    QSize minimumSize() const override { return {across(least().width()), height_of(std::max(count(), 1))}; }
+
+    void setGeometry(const QRect& area) override
+    {
+        QLayout::setGeometry(area);
+        const QRect inside = area.marginsRemoved(contentsMargins());
+        const int columns = per_row(area.width());
+        const int width =
+            std::clamp((inside.width() + spacing()) / columns - spacing(), least().width(), wanted().width());
+        for (int at = 0; at < count(); ++at)
+            cells_[at]->setGeometry({inside.left() + at % columns * (width + spacing()),
+                                     inside.top() + at / columns * (wanted().height() + spacing()), width,
+                                     wanted().height()});
+    }
+
+private:
+    QSize wanted() const { return cells_.isEmpty() ? QSize() : cells_.first()->sizeHint(); }
+    QSize least() const { return cells_.isEmpty() ? QSize() : cells_.first()->minimumSize(); }
+    int across(int content) const
+    {
+        const QMargins margins = contentsMargins();
+        return margins.left() + margins.right() + std::max(content, 0);
+    }
+    int per_row(int width) const
+    {
+        const int room = width - across(0) + spacing();
+        return std::clamp(room / std::max(least().width() + spacing(), 1), 1, std::max(count(), 1));
+    }
+    int height_of(int columns) const
+    {
+        const QMargins margins = contentsMargins();
+        const int rows = (count() + columns - 1) / columns;
+        return margins.top() + margins.bottom() +
+               std::max(rows * (wanted().height() + spacing()) - spacing(), 0);
+    }
+
+    int columns_;
+    QList<QLayoutItem*> cells_;
+};
+
+/// Asks for room for its content and a scroll bar beside it, so that the content keeps its width when the
+/// bar shows.
+class scroll_area : public QScrollArea {
+public:
+    QSize sizeHint() const override { return widget()->sizeHint() + QSize(scroll_bar, 0); }
+};
 
 } // namespace
 
@@ -70,8 +140,14 @@ part part::box(Qt::Orientation direction, const QList<part>& parts)
             layout->addWidget(each.widget_, each.share_);
         else if (each.layout_)
             layout->addLayout(each.layout_, each.share_);
+        else if (each.room_ > 0 && direction == Qt::Horizontal)
+            layout->addSpacerItem(new QSpacerItem(each.room_, 0, QSizePolicy::Maximum, QSizePolicy::Minimum));
+        else if (each.room_ > 0)
+            layout->addSpacerItem(new QSpacerItem(0, each.room_, QSizePolicy::Minimum, QSizePolicy::Maximum));
         else
             layout->addStretch(each.share_);
+        if (each.room_ > 0)
+            layout->setStretch(layout->count() - 1, each.share_);
     }
     // Room that no control wants goes to the end, instead of spreading the controls apart.
     const auto takes_room = [](const part& each) {
@@ -137,17 +213,25 @@ part tiles(int columns, const QList<part>& cells)
     return part(grid);
 }
 
+part wrapped(int columns, const QList<part>& cells)
+{
+    auto* layout = new wrapping_layout(columns);
+    for (const part& each : cells)
+        layout->addWidget(each.widget_);
+    return part(layout);
+}
+
 part scrolled(const part& content, int height)
 {
     auto* inside = new QWidget;
     content.fill(*inside, 0);
-    auto* area = new QScrollArea;
+    auto* area = new scroll_area;
     area->setWidget(inside);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     area->setFocusPolicy(Qt::NoFocus);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setMinimumSize(inside->sizeHint().width() + 18, height);
+    area->setMinimumSize(inside->minimumSizeHint().width() + scroll_bar, height);
     area->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     return *area;
 }

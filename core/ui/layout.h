@@ -21,6 +21,14 @@ public:
 
     /// Empty room that takes what is left over, pushing its neighbours apart.
     static part spring() { return part(nullptr).grown(); }
+    /// Empty room of that width or height at most, which gives way when its hbox or vbox lacks room; grown,
+    /// it gives way before the controls beside it.
+    static part room(int size)
+    {
+        part empty(nullptr);
+        empty.room_ = size;
+        return empty;
+    }
     /// Takes that share of the room that is left over in its hbox or vbox.
     part grown(int share = 1) const;
 
@@ -34,15 +42,18 @@ protected:
     friend struct hbox;
     friend struct vbox;
     friend struct form;
+    friend part wrapped(int columns, const QList<part>& cells);
 
     static part box(Qt::Orientation direction, const QList<part>& parts);
 
     QWidget* widget_ = nullptr;
     QLayout* layout_ = nullptr;
     int share_ = 0;
+    int room_ = 0;
 };
 
 inline part spring() { return part::spring(); }
+inline part room(int size) { return part::room(size); }
 inline part grow(const part& content, int share = 1) { return content.grown(share); }
 
 struct hbox : part {
@@ -87,6 +98,9 @@ part group(const QString& title, const part& content);
 part buttons(std::initializer_list<part> commands);
 /// Equal cells, left to right and then down.
 part tiles(int columns, const QList<part>& cells);
+/// Controls of one size, left to right and then down: that many to a row where there is room, and where there
+/// is less, as many as fit narrowed down to their minimum width, down to one.
+part wrapped(int columns, const QList<part>& cells);
 /// The content in an area of that height, with a scroll bar when it does not fit.
 part scrolled(const part& content, int height);
 

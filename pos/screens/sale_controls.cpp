@@ -6,6 +6,7 @@ namespace morvel {
 namespace {
 
 constexpr int most_panel_buttons = 64;
+/// Where there is room; fewer on a small screen.
 constexpr int panel_columns = 4;
 
 // The widths, in characters, of the columns of a collection line.
@@ -16,7 +17,8 @@ constexpr int method_width = 16, amount_width = 10, entity_width = 30, code_widt
 btnitm::btnitm(const QString& etiqueta)
 {
     setProperty("role", "tile");
-    setFixedSize(104, 56);
+    setMinimumSize(96, 56);
+    setMaximumSize(104, 56);
     show_label(etiqueta);
 }
 
@@ -32,10 +34,7 @@ cntbotonera::cntbotonera(const std::function<void(const QString&)>& click_botone
         button.setFocusPolicy(Qt::NoFocus);
         shown += button;
     }
-    QList<part> rows;
-    for (qsizetype start = 0; start < shown.size(); start += panel_columns)
-        rows += hbox(shown.mid(start, panel_columns) << spring());
-    set_layout(scrolled(vbox(rows << spring()), 240));
+    set_layout(scrolled(wrapped(panel_columns, shown), 240));
 }
 
 cmbitmsvrap::cmbitmsvrap()

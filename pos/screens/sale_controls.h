@@ -11,6 +11,8 @@ public:
     explicit btnitm(const QString& etiqueta = {});
 
     void show_label(const QString& etiqueta) { set_plain_caption(etiqueta, 11); }
+    /// Its full width, which a panel on a small screen narrows.
+    QSize sizeHint() const override { return maximumSize(); }
 };
 
 /// The current site's panel of items that sell with one press.
