@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/main_window.h"
+#include "testing/books.h"
 #include "testing/database_test.h"
 #include "testing/screen_driver.h"
 
@@ -42,6 +43,41 @@ protected:
     {
         user.press(button);
         return user.message();
+    }
+
+    /// Presses a save with a text that the database cannot store in the box: the letter is refused, no
+    /// counter moves, nothing is written, and the window stays with what was typed.
+    void expect_refused_before_any_id(const QString& button, const QStringList& counters, const QString& box,
+                                      const QString& typed)
+    {
+        const auto values = [&] {
+            QStringList found;
+            for (const QString& counter : counters)
+                found += counter + ' ' +
+                         sql_text("SELECT Valor_Indice FROM prg_tablas WHERE Id_Tabla = ?", {counter});
+            return found;
+        };
+        const QString letter = "李";
+        ASSERT_TRUE(typed.contains(letter));
+        const QStringList drawn = values();
+        const QString before = contents_of_every_table();
+        const QString title = user.title();
+        EXPECT_EQ(press_and_read(button), "El texto contiene un carácter que no se puede grabar: " + letter);
+        EXPECT_EQ(values(), drawn);
+        EXPECT_EQ(contents_of_every_table(), before);
+        EXPECT_EQ(user.title(), title);
+        EXPECT_EQ(user.shown(box), typed);
+    }
+
+    /// Escapes each window over the main one, throwing away what it holds.
+    void close_every_window()
+    {
+        for (int left = 5; left > 0 && &user.window() != &window; --left) {
+            user.key(Qt::Key_Escape);
+            if (user.title() == message_title)
+                user.answer("Si");
+        }
+        ASSERT_EQ(&user.window(), &window);
     }
 
     bool session_started = false;

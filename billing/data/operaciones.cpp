@@ -62,6 +62,9 @@ std::optional<QString> operaciones::registrar_movimiento(ope_mov_fondo_operacion
         movimiento.Cor_Dt_Sustento = "XXXXXXXX";
     }
 
+    // Refused later, the movement would leave its ids unused.
+    if (!mysql::storable(ope_mov_fondo_operacion::table.arguments_of(movimiento) << descripcion))
+        return std::nullopt;
     // Drawn first, so that no counter stays locked while the file travels.
     const auto id = sistema::generar_indice_local("OPE03");
     const auto id_archivo = id && !ruta.isEmpty() ? sistema::generar_indice_local("GEN03") : id;

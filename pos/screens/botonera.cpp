@@ -10,10 +10,15 @@ constexpr int caption_length = 20;
 
 std::optional<QString> add_button(const QString& id_item, const QString& caption)
 {
+    prg_botcaja_x_local button{{}, {}, oLoc.Id_Local, id_item, caption.left(caption_length)};
+    // Refused later, the button would leave its id unused.
+    if (!mysql::storable(prg_botcaja_x_local::table.arguments_of(button)))
+        return std::nullopt;
     const auto id = sistema::generar_indice_local("PRG01");
-    const bool stored =
-        id && caja::btncaja_insertar({{}, *id, oLoc.Id_Local, id_item, caption.left(caption_length)});
-    return stored ? id : std::nullopt;
+    if (!id)
+        return std::nullopt;
+    button.Id_Registro = *id;
+    return caja::btncaja_insertar(button) ? id : std::nullopt;
 }
 
 } // namespace

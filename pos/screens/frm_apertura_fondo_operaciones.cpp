@@ -37,7 +37,9 @@ bool frm_apertura_fondo_operaciones::prepare()
 
 void frm_apertura_fondo_operaciones::aperturar()
 {
-    const auto id = passes_checks() ? sistema::generar_indice_local("OPE01") : std::nullopt;
+    // Refused later, the fund would leave its id unused.
+    const bool ready = passes_checks() && mysql::storable(ope_fondos::table.arguments_of(oreg));
+    const auto id = ready ? sistema::generar_indice_local("OPE01") : std::nullopt;
     if (!id)
         return;
     oreg.Id_Fondo = *id;

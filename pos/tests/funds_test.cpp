@@ -99,6 +99,73 @@ TEST_F(funds, the_report_holds_both_ends_of_its_period)
     EXPECT_FALSE(text.contains("APORTE INICIAL"));
 }
 
+TEST_F(funds, a_text_that_cannot_be_stored_moves_no_counter_and_stays_typed)
+{
+    const QString pdf = program_path("boleta.pdf");
+    ASSERT_TRUE(write_file(pdf, "%PDF recibo"));
+    const struct {
+        const char* name;
+        QString id_user, id_local;
+        std::function<void(screen_driver&)> fill;
+        QString button;
+        QStringList counters;
+        QString box, typed;
+    } saves[] = {
+        {"opening a fund",
+         "US000",
+         "LC000",
+         [](screen_driver& user) {
+             user.run("frm_apertura_fondo_operaciones");
+             user.pick("Local o Sede", "ATE");
+             user.type("Denominación", "eventos 李");
+             user.choose("Responsable", "NÚÑEZ");
+         },
+         "Aperturar",
+         {"OPE01"},
+         "Denominación",
+         "EVENTOS 李"},
+        {"a fund's movement with its file",
+         "US002",
+         "LC001",
+         [&](screen_driver& user) {
+             user.run("frm_registro_mov_fondo");
+             user.choose("Tipo", "EGRESO");
+             user.pick("Concepto", "GASTOS MENORES");
+             user.type("Justifica", "escobas 李");
+             user.type("Monto", "1.00");
+             user.pick("Documento", "BOLETA");
+             user.keys("b001\n123");
+             user.search("Archivo");
+             user.choose_file(pdf);
+         },
+         "Registrar",
+         {"OPE03", "GEN03"},
+         "Justifica",
+         "ESCOBAS 李"},
+        {"a register's button",
+         "US002",
+         "LC001",
+         [](screen_driver& user) {
+             user.run("frm_lista_botonera_local");
+             user.press("Agregar");
+             user.pick("Seleccione Item", "CHOCOLATE CON");
+             user.type("Etiqueta del Botón", "choco 李");
+         },
+         "Grabar",
+         {"PRG01"},
+         "Etiqueta del Botón",
+         "CHOCO 李"},
+    };
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.name);
+        log_in(save.id_user, save.id_local);
+        save.fill(user);
+        expect_refused_before_any_id(save.button, save.counters, save.box, save.typed);
+        user.picture(QString("%1 refused").arg(save.name));
+        close_every_window();
+    }
+}
+
 TEST_F(funds, a_cashier_without_a_fund_or_the_position_opens_none_of_these_screens)
 {
     log_in("US001", "LC001");

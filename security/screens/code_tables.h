@@ -18,11 +18,14 @@ protected:
     }
 
 private:
+    // The record's own draw checks the texts first, so that a refused one moves neither counter.
     bool draw_id() override
     {
+        if (!record_form<E>::draw_id())
+            return false;
         const auto codigo = sistema::generar_indice(this->oreg.Id_Tabla);
         this->oreg.Codigo = codigo.value_or("");
-        return codigo && record_form<E>::draw_id();
+        return codigo.has_value();
     }
 };
 

@@ -115,7 +115,8 @@ void frm_panel_seguridad::edit()
 
 void frm_panel_seguridad::save()
 {
-    if (!passes_checks())
+    // Refused later, a new profile would leave its id unused.
+    if (!passes_checks() || !mysql::storable(seg_perfiles::table.arguments_of(operfil_)))
         return;
     if (accion == "NP") {
         const auto id = sistema::generar_indice("SEG01");

@@ -208,6 +208,46 @@ TEST_F(administration, a_name_that_the_database_cannot_store_is_refused_kept_on_
     EXPECT_EQ(contents_of_every_table(), before);
 }
 
+TEST_F(administration, a_new_profile_or_code_that_cannot_be_stored_moves_no_counter_and_stays_typed)
+{
+    const struct {
+        const char* name;
+        QString id_local;
+        std::function<void(screen_driver&)> fill;
+        QString button;
+        QStringList counters;
+    } saves[] = {
+        {"a profile",
+         "LC000",
+         [](screen_driver& user) {
+             user.run("frm_panel_seguridad");
+             user.press("Agregar Perfil");
+             user.type("Desc. Larga", "cocina 李");
+             user.type("Desc. Corta", "cocina");
+             user.type("Anotación", "cocina");
+         },
+         "Grabar Registro de Perfil",
+         {"SEG01"}},
+        {"a catalogue's code",
+         "LC001",
+         [](screen_driver& user) {
+             user.run("frm_tcomun_listado PRD04");
+             user.press("Agregar");
+             user.keys("cocina 李\ncocina");
+         },
+         "Grabar",
+         {"PRD04", "GEN00"}},
+    };
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.name);
+        log_in("US000", save.id_local);
+        save.fill(user);
+        expect_refused_before_any_id(save.button, save.counters, "Desc. Larga", "COCINA 李");
+        user.picture(QString("%1 refused").arg(save.name));
+        close_every_window();
+    }
+}
+
 TEST_F(administration, a_password_is_reset_and_a_person_unlinked_only_after_a_question)
 {
     sql("UPDATE seg_usuarios SET FecClaveCaduca = CURDATE()");
