@@ -639,6 +639,12 @@ TEST_P(on_a_register_screen, the_main_window_and_every_cashiers_screen_lie_whole
     in_window("Morvel 5.0", "alt+c f c");
     expect_whole("Control de Fondo de Operaciones", "fund-control");
     in_window("Control de Fondo de Operaciones", "Escape");
+
+    // Not a cashier's, but wider than the display at 1024×768 with its grid's columns all in view: the grid
+    // scrolls sideways instead.
+    in_window("Morvel 5.0", "alt+f c");
+    expect_whole("Listado de Documentos Tributarios Emitidos", "documents-issued");
+    in_window("Listado de Documentos Tributarios Emitidos", "Escape");
     in_window("Morvel 5.0", "");
 }
 

@@ -262,6 +262,8 @@ QSize grd::sizeHint() const
 
 QSize grd::minimumSizeHint() const
 {
+    if (grids_scroll())
+        return QTableView::minimumSizeHint();
     int width = verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
     for (int at = 0; at < model_->columns.size(); ++at)
         width += least_width(at);

@@ -76,7 +76,8 @@ public:
     grd& on_title(int column, std::function<void()> handler);
 
     QSize sizeHint() const override;
-    /// As wide as all its columns, the wide ones at their least, so that it need not scroll sideways.
+    /// As wide as all its columns, the wide ones at their least, so that it need not scroll sideways, unless
+    /// its window lets its grids scroll.
     QSize minimumSizeHint() const override;
 
 private:
