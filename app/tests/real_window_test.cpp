@@ -13,6 +13,8 @@
 #include <QThread>
 #include <QtEndian>
 
+#include <ranges>
+
 namespace morvel {
 namespace {
 
@@ -104,6 +106,82 @@ QStringList faults_of_open_list(const QImage& list, int entries, std::optional<i
             faults += QString("entry %1 is %2highlighted").arg(entry + 1).arg(chosen == entry ? "not " : "");
     }
     return faults;
+}
+
+/// How many columns each grid of the window shows whole, its titles read top to bottom and left to right. A
+/// grid's titles are sections of one colour, each with a line of another at its right; a title that the
+/// grid's edge cuts, as where the grid scrolls sideways, has none and is not counted.
+QList<int> whole_columns(const QImage& window)
+{
+    const QRgb title = qRgb(0x14, 0x70, 0x7a), line = qRgb(0x4a, 0x93, 0x9b);
+    constexpr int least_height = 10, least_width = 60;
+    const auto in_titles = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < window.width() && y < window.height() &&
+               (window.pixel(x, y) == title || window.pixel(x, y) == line);
+    };
+    QList<int> grids;
+    for (int y = 1; y + least_height < window.height(); ++y)
+        for (int x = 0; x < window.width(); ++x) {
+            if (window.pixel(x, y) != title || in_titles(x - 1, y) || in_titles(x, y - 1) ||
+                !in_titles(x, y + least_height))
+                continue;
+            int end = x, lines = 0;
+            bool top = true;
+            for (; in_titles(end, y); ++end) {
+                lines += window.pixel(end, y) == line;
+                top = top && !in_titles(end, y - 1);
+            }
+            if (top && end - x >= least_width)
+                grids += lines;
+            x = end;
+        }
+    return grids;
+}
+
+/// Whether each text of the main window's top bar ends in "…", from left to right. The panels lie above the
+/// bar's first button, as icons and texts of dark ink on the bar's colour with room between them; a text that
+/// ends in "…" has ink only at the foot of its last line at its end.
+QList<bool> top_bar_texts_cut(const QImage& window)
+{
+    const QRgb bar = qRgb(0xe3, 0xee, 0xf0);
+    const auto ink = [&](int x, int y) { return qGray(window.pixel(x, y)) < 128; };
+    int top = 0;
+    while (top < window.height() && window.pixel(1, top) != bar)
+        ++top;
+    // The first button's inside is white, to the right of its border.
+    int bottom = top;
+    while (bottom < window.height() && window.pixel(12, bottom) != qRgb(255, 255, 255))
+        ++bottom;
+
+    // Ink, with less than that room to the next ink.
+    constexpr int within = 8;
+    QList<std::pair<int, int>> groups;
+    for (int x = 0, last = -within; x < window.width(); ++x)
+        for (int y = top; y < bottom; ++y)
+            if (ink(x, y)) {
+                if (x - last >= within)
+                    groups += {x, x};
+                groups.last().second = last = x;
+                break;
+            }
+
+    // A picture, then its text.
+    QList<bool> cut;
+    const int capital = QFontMetrics(QApplication::font()).capHeight();
+    constexpr int dots = 8;
+    for (qsizetype at = 1; at < groups.size(); at += 2) {
+        const auto [left, right] = groups[at];
+        int foot = bottom - 1;
+        while (foot > top &&
+               std::ranges::none_of(std::views::iota(left, right + 1), [&](int x) { return ink(x, foot); }))
+            --foot;
+        bool tall = false;
+        for (int x = right - dots; x <= right; ++x)
+            for (int y = foot - capital + 1; y < foot - 2; ++y)
+                tall = tall || ink(x, y);
+        cut += !tall;
+    }
+    return cut;
 }
 
 /// The built program on an X server of its own, with a screen of that size, worked only through the keyboard.
@@ -496,7 +574,7 @@ protected:
 
     /// Once the window of that title has the keys, it must lie whole on the screen. A picture of the screen
     /// is saved under that name.
-    void expect_whole(const QString& title, const QString& name)
+    QImage expect_whole(const QString& title, const QString& name)
     {
         in_window(title, "");
         // A window that has just opened may still be drawing.
@@ -504,14 +582,29 @@ protected:
         const shown_window window = on_screen(title);
         save_screen(GetParam().name() + '-' + name);
         EXPECT_THAT(faults_of_fit(window, GetParam().size), IsEmpty()) << name.toStdString();
+        return window.picture;
+    }
+
+    /// The main window, whose top bar shows the user, the session, the site, the database and the clock.
+    /// Where some must end in "…", the user's title and the database's description give way before the
+    /// session's id and the site's name.
+    void expect_main_window(const QString& name)
+    {
+        const QList<bool> cut = top_bar_texts_cut(expect_whole("Morvel 5.0", name));
+        ASSERT_EQ(cut.size(), 5) << name.toStdString() << ": the top bar's texts are not found";
+        EXPECT_FALSE(cut[1]) << name.toStdString() << ": the session's id ends in …";
+        EXPECT_FALSE(cut[2]) << name.toStdString() << ": the site's name ends in …";
     }
 };
 
 TEST_P(on_a_register_screen, the_main_window_and_every_cashiers_screen_lie_whole_on_it)
 {
+    // A sale of the register, to be listed among its sales.
+    log_in("US001", "LC001");
+    demo::sell("1003", {demo::lunch});
     in_window("Acceso al Sistema",
               "Down Return " + spelt("supervisor") + " Return " + spelt(test_password) + " Return Return");
-    expect_whole("Morvel 5.0", "main-window");
+    expect_main_window("main-window");
 
     const QString sale = "Registro de Consumo en Punto de Venta";
     in_window("Morvel 5.0", "alt+c p");
@@ -523,7 +616,9 @@ TEST_P(on_a_register_screen, the_main_window_and_every_cashiers_screen_lie_whole
     in_window(sale, "Tab space");
     const QString sales = "Ventas de la Caja: LC0010000000001     Aperturada: " + date_text(today()) +
                           "          Usuario: CAJERA";
-    expect_whole(sales, "sales-of-a-register");
+    // The sales, the lines of the current one, what each line served and how the sale was collected, each
+    // with all its columns in view, none scrolled sideways.
+    EXPECT_EQ(whole_columns(expect_whole(sales, "sales-of-a-register")), QList({6, 4, 1, 4}));
     in_window(sales, "Escape");
     in_window(sale, "Escape");
 
@@ -544,6 +639,12 @@ TEST_P(on_a_register_screen, the_main_window_and_every_cashiers_screen_lie_whole
     in_window("Morvel 5.0", "alt+c f c");
     expect_whole("Control de Fondo de Operaciones", "fund-control");
     in_window("Control de Fondo de Operaciones", "Escape");
+
+    // Not a cashier's, but wider than the display at 1024×768 with its grid's columns all in view: the grid
+    // scrolls sideways instead.
+    in_window("Morvel 5.0", "alt+f c");
+    expect_whole("Listado de Documentos Tributarios Emitidos", "documents-issued");
+    in_window("Listado de Documentos Tributarios Emitidos", "Escape");
     in_window("Morvel 5.0", "");
 }
 
@@ -551,7 +652,7 @@ TEST_P(on_a_register_screen, the_main_window_at_a_site_of_a_longer_name_lies_who
 {
     in_window("Acceso al Sistema",
               "Down Return " + spelt("supervisora") + " Return " + spelt(test_password) + " Return Return");
-    expect_whole("Morvel 5.0", "main-window-at-lurin");
+    expect_main_window("main-window-at-lurin");
 }
 
 INSTANTIATE_TEST_SUITE_P(displays, on_a_register_screen,

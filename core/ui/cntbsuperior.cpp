@@ -26,11 +26,12 @@ protected:
     }
 };
 
-/// A picture and two lines, with room after them that a small screen takes back first, and then, where it
-/// must, the lines' ends.
-part panel(const QString& name, const QString& picture, const QString& text)
+/// A picture and two lines, with room after them that a small screen takes back first. Where it must, the
+/// lines of a panel that yields end in "…" next, and only then those of the others.
+QList<part> panel(const QString& name, const QString& picture, const QString& text, bool yields = false)
 {
-    return hbox{*new imagen(picture, {24, 24}), (new panel_text(text))->named(name), grow(room(22))};
+    const part lines = (new panel_text(text))->named(name);
+    return {*new imagen(picture, {24, 24}), yields ? yielding(lines) : lines, grow(room(22))};
 }
 
 part btnbarra(const record& option, const command_runner& run)
@@ -50,16 +51,17 @@ part btnbarra(const record& option, const command_runner& run)
 cntbsuperior::cntbsuperior(const command_runner& run)
 {
     const bool nube = oConexion.conexion() == cnxmysql::server::nube;
-    const hbox panels{
-        panel("Usuario", "barra_user.png", oUser.User_Nombre + '\n' + oUser.Desc_Larga),
-        panel("Sesión", "barra_sesion.png", "Id. Sesión\n" + oSesion.Id_Sesion),
+    // The session and the site are what a cashier reads; the user's title and the database's description
+    // give way first.
+    const hbox panels(
+        panel("Usuario", "barra_user.png", oUser.User_Nombre + '\n' + oUser.Desc_Larga, true) +
+        panel("Sesión", "barra_sesion.png", "Id. Sesión\n" + oSesion.Id_Sesion) +
         panel("Local", "barra_local.png",
-              at_office() ? oLoc.Desc_Larga : oLoc.Id_Local + '\n' + oLoc.Desc_Larga),
+              at_office() ? oLoc.Desc_Larga : oLoc.Id_Local + '\n' + oLoc.Desc_Larga) +
         panel("Base", "barra_bdatos.png",
-              oConexion.in_use().servidor + (nube ? "\nBASE DATOS NUBE" : "\nBASE DE DATOS LOCAL")),
-        spring(),
-        *new imagen("barra_reloj.png", {24, 24}),
-        vbox{LbReloj.heading(), LbFecha.note()}};
+              oConexion.in_use().servidor + (nube ? "\nBASE DATOS NUBE" : "\nBASE DE DATOS LOCAL"), true) +
+        QList<part>{spring(), *new imagen("barra_reloj.png", {24, 24}),
+                    vbox{LbReloj.heading(), LbFecha.note()}});
 
     QList<part> shortcuts;
     for (const record& option : mensistema::barra_superior())

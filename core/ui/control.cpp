@@ -12,7 +12,7 @@ namespace morvel {
 namespace {
 
 QList<control_base*> conditioned;
-constexpr auto narrowed_window = "morvel-narrowed";
+constexpr auto narrowed_window = "morvel-narrowed", scrolling_window = "morvel-grids-scroll";
 /// The box that a click took the focus from, until its leave handlers have run.
 control_base* just_left = nullptr;
 
@@ -24,6 +24,17 @@ QList<control_base*> controls_in(QWidget& container)
             control && child->window() == container.window())
             found += control;
     return found;
+}
+
+/// Sets a property of the window that changes what its controls ask for.
+void resize_controls(QWidget& window, const char* property)
+{
+    window.setProperty(property, true);
+    // A window not shown yet does not pass the change on to the layouts by itself.
+    for (QWidget* each : window.findChildren<QWidget*>())
+        each->updateGeometry();
+    for (QLayout* each : window.findChildren<QLayout*>())
+        each->invalidate();
 }
 
 } // namespace
@@ -71,17 +82,13 @@ void control_base::set_visible_condition(condition visible)
     conditioned += this;
 }
 
-void control_base::narrow(QWidget& window)
-{
-    window.setProperty(narrowed_window, true);
-    // A window not shown yet does not pass the change on to the layouts by itself.
-    for (QWidget* each : window.findChildren<QWidget*>())
-        each->updateGeometry();
-    for (QLayout* each : window.findChildren<QLayout*>())
-        each->invalidate();
-}
+void control_base::narrow(QWidget& window) { resize_controls(window, narrowed_window); }
+
+void control_base::let_grids_scroll(QWidget& window) { resize_controls(window, scrolling_window); }
 
 bool control_base::narrowed() const { return widget_.window()->property(narrowed_window).toBool(); }
+
+bool control_base::grids_scroll() const { return widget_.window()->property(scrolling_window).toBool(); }
 
 int control_base::width_of_chars(int count) const
 {

@@ -36,6 +36,9 @@ public:
     static void note_loaded(QWidget& inside);
     /// Lets the controls of a window that the screen cannot hold whole give up some of their width.
     static void narrow(QWidget& window);
+    /// Lets the grids of a window that the screen cannot hold whole even narrowed scroll sideways, instead of
+    /// asking for room for all their columns.
+    static void let_grids_scroll(QWidget& window);
     /// Whether a field inside holds something else than it was loaded with.
     static bool any_changed(QWidget& inside);
 
@@ -51,6 +54,7 @@ protected:
     /// How narrow a control sized in characters may become in a narrowed window.
     [[nodiscard]] virtual int least_width() const { return chars_width_ * 3 / 4; }
     [[nodiscard]] bool narrowed() const;
+    [[nodiscard]] bool grids_scroll() const;
     void add_leave_handler(condition may_leave) { leave_handlers_.push_back(std::move(may_leave)); }
     void left_by_mouse();
     virtual void reload() {}

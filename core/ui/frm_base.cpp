@@ -90,6 +90,10 @@ void frm_base::fit()
         control_base::narrow(*this);
         layout()->activate();
     }
+    if (minimumSizeHint().width() > room.width()) {
+        control_base::let_grids_scroll(*this);
+        layout()->activate();
+    }
     setFixedSize(sizeHint().boundedTo(room).expandedTo(minimumSizeHint()));
 }
 

@@ -239,6 +239,19 @@ int grd::natural_width(int column) const
     return std::max(width, metrics.size(0, shown.title_).width()) + cell_padding;
 }
 
+int grd::wanted_width(int column) const
+{
+    return std::max(natural_width(column), model_->columns[column].wide_ ? narrowest_wide_column : 0);
+}
+
+int grd::least_width(int column) const
+{
+    const col& shown = model_->columns[column];
+    return shown.wide_
+               ? std::max(fontMetrics().size(0, shown.title_).width() + cell_padding, narrowest_wide_column)
+               : natural_width(column);
+}
+
 QSize grd::sizeHint() const
 {
     int width = verticalScrollBar()->sizeHint().width();
@@ -247,13 +260,37 @@ QSize grd::sizeHint() const
     return {width, horizontalHeader()->sizeHint().height() + lines_ * row_height + 2 * frameWidth()};
 }
 
+QSize grd::minimumSizeHint() const
+{
+    if (grids_scroll())
+        return QTableView::minimumSizeHint();
+    int width = verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+    for (int at = 0; at < model_->columns.size(); ++at)
+        width += least_width(at);
+    return {width, QTableView::minimumSizeHint().height()};
+}
+
 void grd::fit_columns()
 {
-    QList<int> widths;
-    for (int at = 0; at < model_->columns.size(); ++at)
-        widths += std::max(natural_width(at), model_->columns[at].wide_ ? narrowest_wide_column : 0);
-    const int spare = std::max(viewport()->width() - std::accumulate(widths.begin(), widths.end(), 0), 0);
-    const int share = spare / int(std::ranges::count_if(model_->columns, &col::wide_));
+    QList<int> widths, least;
+    for (int at = 0; at < model_->columns.size(); ++at) {
+        widths += wanted_width(at);
+        least += least_width(at);
+    }
+    int spare = viewport()->width() - std::accumulate(widths.begin(), widths.end(), 0);
+    // Short of room, the wide columns give up width, the widest first, down to their least, before the grid
+    // scrolls.
+    while (spare < 0) {
+        int widest = -1;
+        for (int at = 0; at < widths.size(); ++at)
+            if (widths[at] > least[at] && (widest < 0 || widths[at] > widths[widest]))
+                widest = at;
+        if (widest < 0)
+            break;
+        --widths[widest];
+        ++spare;
+    }
+    const int share = std::max(spare, 0) / int(std::ranges::count_if(model_->columns, &col::wide_));
     for (int at = 0; at < widths.size(); ++at)
         setColumnWidth(at, widths[at] + (model_->columns[at].wide_ ? share : 0));
 }

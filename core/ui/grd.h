@@ -17,7 +17,8 @@ public:
     /// A text made from the row.
     col(const QString& title, from_row text) : title_(title), text_(std::move(text)) {}
 
-    /// Takes the room that the others leave. A grid has one at least: the last, if none says so.
+    /// Takes the room that the others leave, and where the grid lacks room, gives up its own first, down to
+    /// its least. A grid has one at least: the last, if none says so.
     col& wide() { return wide_ = true, *this; }
     /// At least as wide as that many characters.
     col& chars(int count) { return chars_ = count, *this; }
@@ -75,6 +76,9 @@ public:
     grd& on_title(int column, std::function<void()> handler);
 
     QSize sizeHint() const override;
+    /// As wide as all its columns, the wide ones at their least, so that it need not scroll sideways, unless
+    /// its window lets its grids scroll.
+    QSize minimumSizeHint() const override;
 
 private:
     class rows_model;
@@ -85,6 +89,9 @@ private:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     int natural_width(int column) const;
+    /// What a column takes where there is room, and where there is not.
+    int wanted_width(int column) const;
+    int least_width(int column) const;
     void fit_columns();
     void click_current();
 

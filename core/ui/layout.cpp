@@ -91,6 +91,64 @@ private:
     QList<QLayoutItem*> cells_;
 };
 
+/// An hbox that holds parts that yield. Where it has the width that it asks for or more, it is an hbox like
+/// any other; where it has less, its parts give up width in turns, each down to its least: first the room
+/// between them, then the parts that yield, then the others.
+class yielding_row : public QBoxLayout {
+public:
+    yielding_row() : QBoxLayout(LeftToRight) {}
+
+    /// The turn in which the part added next gives way.
+    void add_turn(int turn) { turns_ += turn; }
+
+    void setGeometry(const QRect& area) override
+    {
+        const QRect inside = area.marginsRemoved(contentsMargins());
+        if (area.width() >= sizeHint().width() || turns_.size() != count())
+            return QBoxLayout::setGeometry(area);
+        QLayout::setGeometry(area);
+
+        QList<int> widths, least;
+        int shortage = -inside.width();
+        bool after_control = false;
+        for (int at = 0; at < count(); ++at) {
+            QLayoutItem* item = itemAt(at);
+            widths += item->sizeHint().width();
+            least += item->minimumSize().width();
+            shortage += widths.last() + (after_control && !item->isEmpty() ? spacing() : 0);
+            after_control = after_control || !item->isEmpty();
+        }
+        // Of a turn, the part with the most to give gives first, so that they end with as much as each other
+        // above their least.
+        const auto most_to_give = [&](int turn) {
+            int most = -1;
+            for (int at = 0; at < count(); ++at)
+                if (turns_[at] == turn && widths[at] > least[at] &&
+                    (most < 0 || widths[at] - least[at] > widths[most] - least[most]))
+                    most = at;
+            return most;
+        };
+        for (int turn = 0; turn <= std::ranges::max(turns_); ++turn)
+            for (int giver; shortage > 0 && (giver = most_to_give(turn)) >= 0; --shortage)
+                --widths[giver];
+
+        int left = inside.left();
+        after_control = false;
+        for (int at = 0; at < count(); ++at) {
+            QLayoutItem* item = itemAt(at);
+            if (!item->isEmpty()) {
+                left += after_control ? spacing() : 0;
+                after_control = true;
+            }
+            item->setGeometry({left, inside.top(), widths[at], inside.height()});
+            left += widths[at];
+        }
+    }
+
+private:
+    QList<int> turns_;
+};
+
 /// Asks for room for its content and a scroll bar beside it, so that the content keeps its width when the
 /// bar shows.
 class scroll_area : public QScrollArea {
@@ -105,6 +163,13 @@ part part::grown(int share) const
     part bigger = *this;
     bigger.share_ = share;
     return bigger;
+}
+
+part part::yielding() const
+{
+    part yields = *this;
+    yields.yields_ = true;
+    return yields;
 }
 
 void part::fill(QWidget& container, int margin) const
@@ -132,10 +197,15 @@ void part::place(QGridLayout& grid, int row, int column, int span) const
 
 part part::box(Qt::Orientation direction, const QList<part>& parts)
 {
+    auto* row = direction == Qt::Horizontal && std::ranges::any_of(parts, &part::yields_) ? new yielding_row
+                                                                                          : nullptr;
     auto* layout =
-        new QBoxLayout(direction == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+        row ? row
+            : new QBoxLayout(direction == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     layout->setSpacing(gap);
     for (const part& each : parts) {
+        if (row)
+            row->add_turn(each.room_ > 0 ? 0 : each.yields_ ? 1 : 2);
         if (each.widget_)
             layout->addWidget(each.widget_, each.share_);
         else if (each.layout_)

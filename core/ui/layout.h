@@ -31,6 +31,10 @@ public:
     }
     /// Takes that share of the room that is left over in its hbox or vbox.
     part grown(int share = 1) const;
+    /// Where its hbox lacks room, gives up its width down to its least after the `room` beside it and before
+    /// the parts that do not yield. Of those that yield, the one with the most to give above its least gives
+    /// first, so that a row's shortage is shared.
+    part yielding() const;
 
     /// Becomes the whole content of the widget.
     void fill(QWidget& container, int margin) const;
@@ -50,11 +54,13 @@ protected:
     QLayout* layout_ = nullptr;
     int share_ = 0;
     int room_ = 0;
+    bool yields_ = false;
 };
 
 inline part spring() { return part::spring(); }
 inline part room(int size) { return part::room(size); }
 inline part grow(const part& content, int share = 1) { return content.grown(share); }
+inline part yielding(const part& content) { return content.yielding(); }
 
 struct hbox : part {
     hbox(std::initializer_list<part> parts) : hbox(QList<part>(parts)) {}

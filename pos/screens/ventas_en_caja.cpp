@@ -34,7 +34,9 @@ frm_ventas_en_caja::frm_ventas_en_caja(const QString& id_caja)
         excel::ventas_en_caja(id_caja_);
     });
     set_layout(vbox{
-        hbox{grow(ventas_.lines(18)), vbox{grow(lineas_.lines(6)), platos_.lines(4), cobros_.lines(4)}},
+        // On a small display the sales and the sale's details share what is lacking.
+        hbox{yielding(grow(ventas_.lines(18))),
+             yielding(vbox{grow(lineas_.lines(6)), platos_.lines(4), cobros_.lines(4)})},
         buttons({action("document-print", "Impresión de Tikets | Comprobante", &frm_ventas_en_caja::imprimir),
                  exportar, action("edit-delete", "Anular Venta", &frm_ventas_en_caja::anular),
                  action("document-sign", "Emitir Comprobante de la Venta", &frm_ventas_en_caja::emitir)}),
