@@ -96,6 +96,8 @@ std::optional<char32_t> foreign_character(QStringView text)
     return first.unicode();
 }
 
+bool in_windows_1252(QChar c) { return byte_of(c).has_value(); }
+
 bool contains_pattern(QStringView text, QStringView pattern)
 {
     for (qsizetype from = 0; !pattern.isEmpty();) {

@@ -20,6 +20,8 @@ QString from_windows_1252(QByteArrayView bytes);
 /// The first character of the text that Windows-1252 lacks, whole when it takes two places (an emoji); none
 /// when every one is there.
 std::optional<char32_t> foreign_character(QStringView text);
+/// Whether Windows-1252 has the character as it stands; half of an emoji is not one it has.
+bool in_windows_1252(QChar c);
 
 inline QString zero_padded(const QString& digits, int width) { return digits.rightJustified(width, u'0'); }
 inline QString zero_padded(qint64 number, int width) { return zero_padded(QString::number(number), width); }

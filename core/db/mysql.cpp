@@ -118,19 +118,6 @@ bool mysql::storable(const QString& sql, const QList<value>& values)
 
 namespace {
 
-/// Whether the database's encoding has the character, as it stands: composed or not, it is stored as it came.
-bool in_windows_1252(char32_t character)
-{
-    static const QString upper_half = [] {
-        QByteArray bytes;
-        for (int code = 0x80; code < 0xA0; ++code)
-            bytes += char(code);
-        return from_windows_1252(bytes);
-    }();
-    return character < 0x80 || (character >= 0xA0 && character <= 0xFF) ||
-           (character < 0x10000 && upper_half.contains(QChar(char16_t(character))));
-}
-
 /// The character that begins there, and how many places it takes.
 std::pair<char32_t, qsizetype> character_at(QStringView text, qsizetype at)
 {
@@ -204,7 +191,7 @@ QString mysql::with_references(QStringView xml)
         }
 
         const auto [character, width] = character_at(xml, at);
-        const bool kept = in_windows_1252(character);
+        const bool kept = width == 1 && in_windows_1252(xml[at]);
         if (in == part::cdata && kept != (cdata == section::open)) {
             stored += kept ? cdata_opening : cdata_closing;
             cdata = kept ? section::open : section::closed;
@@ -220,18 +207,7 @@ QString mysql::with_references(QStringView xml)
     return stored;
 }
 
-QString mysql::with_stand_ins(QStringView text)
-{
-    const QString composed = text.toString().normalized(QString::NormalizationForm_C);
-    QString stored;
-    stored.reserve(composed.size());
-    for (qsizetype at = 0; at < composed.size();) {
-        const auto [character, width] = character_at(composed, at);
-        stored += in_windows_1252(character) ? composed.sliced(at, width) : QString(u'?');
-        at += width;
-    }
-    return stored;
-}
+QString mysql::with_stand_ins(QStringView text) { return from_windows_1252(to_windows_1252(text)); }
 
 std::optional<odbc::outcome> mysql::run(const QString& sql, const arguments& parametros)
 {
