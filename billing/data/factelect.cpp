@@ -81,13 +81,14 @@ std::optional<signed_file> sign_and_send(const std::optional<QString>& path)
     return signed_file{*path, QStringDecoder(QStringDecoder::Utf8)(*bytes), answer};
 }
 
-/// SUNAT's answer cannot be asked for again, so no letter of it is refused: the texts keep each letter that
-/// the database has, and the XML, with references for the others, its meaning and its signature.
+/// SUNAT's answer cannot be asked for again, so no letter of it is refused: the texts that are stored keep
+/// each letter that the database has, and the XML, with references for the others, its meaning and its
+/// signature.
 signed_file as_stored(signed_file sent)
 {
     signer_result& answer = sent.answer;
-    for (QString* text : {&answer.CodHash, &answer.Estado_Snt, &answer.Cod_RptaSunat, &answer.Msg_RptaSunat,
-                          &answer.Tick_Sunat, &answer.Cadena_Qr})
+    for (QString* text :
+         {&answer.Estado_Snt, &answer.Cod_RptaSunat, &answer.Msg_RptaSunat, &answer.Tick_Sunat})
         *text = mysql::with_stand_ins(*text);
     sent.xml = mysql::with_references(sent.xml);
     return sent;
