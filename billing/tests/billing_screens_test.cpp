@@ -272,20 +272,14 @@ TEST_F(billing_screens, a_receipt_for_a_new_buyer_is_written_by_hand)
 
 TEST_F(billing_screens, a_new_buyer_that_cannot_be_stored_is_refused_before_a_question_or_a_client_id)
 {
-    const QString counter = "SELECT Valor_Indice FROM prg_tablas WHERE Id_Tabla = 'COM02'";
-    const QString drawn = sql_text(counter);
     begin_document("BOLETA", "45000001");
     user.type("Razón Social", "irma 李");
     user.type("Dirección", "av. sol 1");
-    const QString before = contents_of_every_table();
-    EXPECT_EQ(press_and_read("Grabar Comprobante"),
-              "El texto contiene un carácter que no se puede grabar: 李");
+    expect_refused_before_any_id("Grabar Comprobante", {"COM02"}, "Razón Social", "IRMA 李");
     user.picture("frm_comprobante_datos refused");
     EXPECT_EQ(user.title(), "Generar nuevo comprobante");
-    EXPECT_EQ(std::tuple(user.shown("Num. Documento"), user.shown("Razón Social"), user.shown("Dirección")),
-              std::tuple("45000001", "IRMA 李", "AV. SOL 1"));
-    EXPECT_EQ(sql_text(counter), drawn);
-    EXPECT_EQ(contents_of_every_table(), before);
+    EXPECT_EQ(std::tuple(user.shown("Num. Documento"), user.shown("Dirección")),
+              std::tuple("45000001", "AV. SOL 1"));
 
     user.type("Razón Social", "irma lee");
     user.press("Grabar Comprobante");
