@@ -17,17 +17,39 @@ installation_test::installation_test()
 installation_test::~installation_test()
 {
     oConexion = cnxmysql(cnxmysql::server::local, server_);
-    sql("DROP DATABASE IF EXISTS " + name_);
-    sql("DROP USER IF EXISTS " + name_);
+    const QString others = QString(name_).replace("_", "\\_") + "\\_%";
+    for (const QString& database : sql_rows("SELECT SCHEMA_NAME FROM information_schema.SCHEMATA "
+                                            "WHERE SCHEMA_NAME = ? OR SCHEMA_NAME LIKE ?",
+                                            {name_, others}))
+        sql("DROP DATABASE " + database);
+    for (const QString& account :
+         sql_rows("SELECT DISTINCT User FROM mysql.user WHERE User = ? OR User LIKE ?", {name_, others}))
+        sql("DROP USER " + account);
+}
+
+QString installation_test::as_administrator(const QString& query, const QList<value>& values)
+{
+    oConexion = cnxmysql(cnxmysql::server::local, server_);
+    const QString found = sql_text(query, values);
+    oConexion = cnxmysql(cnxmysql::server::local);
+    return found;
 }
 
 int installation_test::table_count()
 {
-    oConexion = cnxmysql(cnxmysql::server::local, server_);
-    const int count =
-        sql_text("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = ?", {name_}).toInt();
-    oConexion = cnxmysql(cnxmysql::server::local);
-    return count;
+    return as_administrator("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = ?", {name_})
+        .toInt();
+}
+
+bool installation_test::has_database(const QString& name)
+{
+    return !as_administrator("SELECT 1 FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = ?", {name})
+                .isEmpty();
+}
+
+bool installation_test::has_account(const QString& name)
+{
+    return !as_administrator("SELECT 1 FROM mysql.user WHERE User = ?", {name}).isEmpty();
 }
 
 bool installation_test::run_installer(const QStringList& options, const QString& typed)

@@ -5,7 +5,8 @@
 namespace morvel {
 
 /// A test that has a bare program folder and no database until it runs morvel-install. The database and its
-/// account are named after the test's process, and go with it.
+/// account are named after the test's process; they, and every other whose name begins with theirs, go with
+/// it.
 class installation_test : public folder_test {
 protected:
     installation_test();
@@ -16,9 +17,18 @@ protected:
 
     /// The tables of the test's database, none when there is no database.
     int table_count();
+    /// Whether the server has that database, and whether it has that account.
+    bool has_database(const QString& name);
+    bool has_account(const QString& name);
+
+    /// The test's database.
+    const QString& database() const { return name_; }
 
     /// What the last run printed.
     QString output;
+
+    /// Runs a statement as the server's administrator, and gives its one row.
+    QString as_administrator(const QString& statement, const QList<value>& values = {});
 
 private:
     connection_settings server_ = test_server("mysql");

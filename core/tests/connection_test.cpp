@@ -33,7 +33,9 @@ TEST_F(connecting, a_password_may_hold_the_characters_that_end_a_value)
     for (const char* password : {"a;b}c", "}{;UID=admin;", "{x}", "o'b\\?}}"}) {
         sql("DROP USER IF EXISTS quoting");
         const server_settings account{server.local.servidor, server.local.base_datos, "quoting", password};
-        create_account(server.driver, server.local, account);
+        server_account maker(server.driver, server.local, account);
+        maker.make();
+        maker.keep();
         EXPECT_TRUE(can_connect(server.driver, account)) << password;
     }
     sql("DROP USER quoting");

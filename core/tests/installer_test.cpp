@@ -71,6 +71,42 @@ TEST_F(installer, an_update_keeps_the_data_and_grants_only_the_new_menu_entries)
     EXPECT_EQ(connection_settings::read().nube, first.local);
 }
 
+// What a run is told and asks for is checked before the server gets anything, and the station's settings are
+// written last.
+TEST_F(installer, a_cloud_run_that_fails_leaves_the_station_and_the_server_as_they_were)
+{
+    ASSERT_TRUE(install()) << output;
+    const QByteArray settings = read_file(connection_settings::path()).value();
+    const QString cloud = database() + "_nube";
+    const QStringList to_cloud{"--cloud", "--database", cloud, "--account", cloud};
+    const QStringList company{"--ruc",      "20123456786", "--name",     "NUBE S.A.",    "--address",
+                              "AV. SOL 2",  "--ubigeo",    "080101",     "--department", "CUSCO",
+                              "--province", "CUSCO",       "--district", "SAN BLAS"};
+
+    EXPECT_FALSE(run_installer(to_cloud, "\n"));
+    EXPECT_THAT(output, Says("Falta o no es válido: RUC de la empresa (11 dígitos)"));
+    EXPECT_FALSE(has_database(cloud) || has_account(cloud));
+    EXPECT_EQ(read_file(connection_settings::path()), settings);
+
+    // A database of another program by that name: the run fails once it made the account, which goes again.
+    as_administrator("CREATE DATABASE " + cloud);
+    as_administrator("CREATE TABLE " + cloud + ".seg_usuarios (Otra INT)");
+    EXPECT_FALSE(run_installer(to_cloud + company, "Otra-clave\nOtra-clave\n"));
+    EXPECT_FALSE(has_account(cloud));
+    EXPECT_EQ(read_file(connection_settings::path()), settings);
+
+    // On a server of its own, the cloud is a company of its own, with its own ADMIN.
+    as_administrator("DROP DATABASE " + cloud);
+    ASSERT_TRUE(run_installer(to_cloud + company, "Otra-clave\nOtra-clave\n")) << output;
+    const connection_settings both = connection_settings::read();
+    EXPECT_EQ(both.local.base_datos, database());
+    EXPECT_EQ(both.nube.base_datos, cloud);
+    oConexion = cnxmysql(cnxmysql::server::nube);
+    EXPECT_EQ(parametros::stored("PRG08"), "NUBE S.A.");
+    EXPECT_EQ(cipher("una frase").desencriptar_codigo(seguridad::datos_usuario_actual("US000").User_Clave),
+              "Otra-clave");
+}
+
 // The company's fields are on every tax document, where a letter that the database lacks would print as "?".
 TEST_F(installer, a_company_field_with_a_letter_that_the_database_lacks_stops_it_before_anything_is_installed)
 {
@@ -96,11 +132,10 @@ TEST_F(installer, a_company_field_with_a_letter_that_the_database_lacks_stops_it
         EXPECT_EQ(table_count(), 0) << option.toStdString();
     }
 
-    // Typed at its prompt, the field is refused once the account is there, still before the database has
-    // tables.
+    // Typed at its prompt, the field is refused before the server has the database.
     EXPECT_FALSE(run_installer({"--ruc", "20123456786"}, QString(answers).replace("SAN BLAS", "SAN 李")));
     EXPECT_THAT(output, Says("Distrito" + refused));
-    EXPECT_EQ(table_count(), 0);
+    EXPECT_FALSE(has_database(database()) || has_account(database()));
 }
 
 } // namespace

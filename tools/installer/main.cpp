@@ -121,11 +121,16 @@ cnxmysql::server chosen_server(const options& given)
     return given.isSet("cloud") ? cnxmysql::server::nube : cnxmysql::server::local;
 }
 
-/// The station's settings with the chosen server as the options say, and an account that works on it.
-connection_settings prepare_account(const options& given)
+server_settings& chosen_account(connection_settings& settings, const options& given)
+{
+    return given.isSet("cloud") ? settings.nube : settings.local;
+}
+
+/// The station's settings with the chosen server as the options say. Nothing is written yet.
+connection_settings planned_settings(const options& given)
 {
     connection_settings settings = connection_settings::read();
-    server_settings& account = given.isSet("cloud") ? settings.nube : settings.local;
+    server_settings& account = chosen_account(settings, given);
     server_settings& other = given.isSet("cloud") ? settings.local : settings.nube;
     const bool one_server = account == other;
 
@@ -137,14 +142,20 @@ connection_settings prepare_account(const options& given)
         first_of({secret(given, "account-password-file").trimmed(), account.clave, random_secret(32)});
     if (other.servidor.isEmpty() || (one_server && !given.isSet("cloud")))
         other = account;
-
-    if (!can_connect(settings.driver, account)) {
-        const QString name = given.value("server-admin");
-        const QString password =
-            secret(given, "server-password-file", "Clave de " + name + " en " + account.servidor);
-        create_account(settings.driver, {account.servidor, "", name, password}, account);
-    }
     return settings;
+}
+
+/// The server's administrator, who makes what the account cannot reach.
+std::optional<server_account> administrator_for(const options& given, const connection_settings& settings,
+                                                const server_settings& account)
+{
+    if (can_connect(settings.driver, account))
+        return std::nullopt;
+    const QString name = given.value("server-admin");
+    const QString password =
+        secret(given, "server-password-file", "Clave de " + name + " en " + account.servidor);
+    return std::optional<server_account>(std::in_place, settings.driver,
+                                         server_settings{"", "", name, password}, account);
 }
 
 /// Options come first, then what is stored; the rest is asked for.
@@ -162,23 +173,28 @@ company ask_company(const options& given, company owner)
     return owner;
 }
 
-QString ask_first_password(const options& given)
+/// ADMIN's password. One made at random goes to a file, once the rest has succeeded.
+struct first_password {
+    QString text;
+    bool made = false;
+};
+
+first_password ask_first_password(const options& given)
 {
     const QString option = "password-file";
     const QString typed = secret(given, option, "Clave del usuario ADMIN (vacía: una al azar)").trimmed();
-    if (typed.isEmpty()) {
-        const QString made = random_secret(12), path = program_path("Soporte/ClaveInicial.txt");
-        keep(path, made);
-        console::print("La clave del usuario ADMIN queda en " + path);
-        return made;
-    }
+    if (typed.isEmpty())
+        return {random_secret(12), true};
     if (typed.size() > max_password || from_windows_1252(to_windows_1252(typed)) != typed)
         give_up("La clave lleva hasta 20 caracteres del alfabeto latino");
     if (!given.isSet(option) && console::read_secret("Repita la clave") != typed)
         give_up("Las dos claves no coinciden");
-    return typed;
+    return {typed};
 }
 
+/// Everything is read and asked for before anything is made on the server, and the station's settings are
+/// written last: a run that fails leaves the station and the server as they were, but for what an update
+/// of a database that was there already did before the failure.
 void install(const options& given)
 {
     check_given_company(given);
@@ -189,22 +205,36 @@ void install(const options& given)
             QFile::remove(cipher::passphrase_path());
     });
 
-    const connection_settings settings = prepare_account(given);
-    oConexion = cnxmysql(chosen_server(given), settings);
-    const bool updating = is_installed();
+    connection_settings settings = planned_settings(given);
+    const server_settings& account = chosen_account(settings, given);
+    std::optional<server_account> server = administrator_for(given, settings, account);
+    const bool found = !server || server->has_database();
+    if (found)
+        oConexion = cnxmysql(chosen_server(given), server ? server->as_administrator() : settings);
+    const bool updating = found && is_installed();
     if (updating && !passphrase_fits())
         give_up("La frase de cifrado no es la de esta base de datos");
-    if (!settings.write())
-        give_up("No se pudo grabar " + connection_settings::path());
-    forget_passphrase.dismiss();
-
     const company owner = ask_company(given, updating ? stored_company() : company());
-    install_database(owner, updating ? QString() : ask_first_password(given));
+    const first_password password = updating ? first_password{} : ask_first_password(given);
+
+    if (server)
+        server->make();
+    oConexion = cnxmysql(chosen_server(given), settings);
+    install_database(owner, password.text);
     store_company(owner);
     store_default_image();
+    if (password.made) {
+        const QString path = program_path("Soporte/ClaveInicial.txt");
+        keep(path, password.text);
+        console::print("La clave del usuario ADMIN queda en " + path);
+    }
+    if (!settings.write())
+        give_up("No se pudo grabar " + connection_settings::path());
+    if (server)
+        server->keep();
+    forget_passphrase.dismiss();
     console::print(QString("Base de datos %1 %2 en %3")
-                       .arg(oConexion.in_use().base_datos, updating ? "actualizada" : "instalada",
-                            oConexion.in_use().servidor));
+                       .arg(account.base_datos, updating ? "actualizada" : "instalada", account.servidor));
 }
 
 void set_parameters(const options& given)
