@@ -1,10 +1,10 @@
 #include "pos/tests/demo_sales.h"
+#include "testing/private_server.h"
 #include "testing/screen_test.h"
 #include "tools/demo/demo_company.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QThread>
 
@@ -117,44 +117,17 @@ protected:
     std::atomic<int> sales = 0;
 };
 
-/// A durable server of this test's own, to be killed.
-class doomed_server {
+/// A server of this test's own with the demo company, to be killed.
+class doomed_server : public private_server {
 public:
     doomed_server()
     {
-        shell("server_start");
-        const server_settings access{setting("address"), "mysql", "admin", setting("admin.password")};
-        connection_settings settings{"MariaDB Unicode", access, access};
-        odbc::connection server(settings.generar_cadena(access));
+        connection_settings settings{"MariaDB Unicode", administrator(), administrator()};
+        odbc::connection server(settings.generar_cadena(settings.local));
         create_database(server, settings.local.base_datos = "morvel");
         oConexion = cnxmysql(cnxmysql::server::local, settings);
         install_database(demo_company, test_password);
         install_demo();
-    }
-
-    ~doomed_server() { shell("server_stop"); }
-
-    void crash_and_restart() const
-    {
-        const pid_t pid = setting("pid").toInt();
-        ASSERT_GT(pid, 1);
-        ::kill(pid, SIGKILL);
-        shell("server_stop");
-        shell("server_start");
-    }
-
-private:
-    static QString setting(const QString& name)
-    {
-        return QString(read_file(program_path("server/" + name)).value()).trimmed();
-    }
-
-    static void shell(const QString& function)
-    {
-        const QString common = QCoreApplication::applicationDirPath() + "/../source/scripts/common.sh";
-        EXPECT_EQ(QProcess::execute("bash", {"-c", R"(source "$1"; "$2" "$3")", "test", common, function,
-                                             program_path("server")}),
-                  0);
     }
 };
 

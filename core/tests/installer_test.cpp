@@ -88,15 +88,34 @@ TEST_F(installer, a_cloud_run_that_fails_leaves_the_station_and_the_server_as_th
     EXPECT_FALSE(has_database(cloud) || has_account(cloud));
     EXPECT_EQ(read_file(connection_settings::path()), settings);
 
-    // A database of another program by that name: the run fails once it made the account, which goes again.
-    as_administrator("CREATE DATABASE " + cloud);
-    as_administrator("CREATE TABLE " + cloud + ".seg_usuarios (Otra INT)");
-    EXPECT_FALSE(run_installer(to_cloud + company, "Otra-clave\nOtra-clave\n"));
-    EXPECT_FALSE(has_account(cloud));
-    EXPECT_EQ(read_file(connection_settings::path()), settings);
+    // Another program's account or database by that name: what the run made goes again, and theirs stays.
+    const struct {
+        QStringList theirs;
+        QString reason;
+        bool database, account;
+    } others[] = {
+        {{"CREATE USER " + cloud + " IDENTIFIED BY 'otra'"},
+         "La cuenta " + cloud + " ya existe con otra clave",
+         false,
+         true},
+        {{"CREATE DATABASE " + cloud, "CREATE TABLE " + cloud + ".seg_usuarios (Otra INT)"},
+         "'Id_User'",
+         true,
+         false},
+    };
+    for (const auto& [theirs, reason, database, account] : others) {
+        for (const QString& statement : theirs)
+            as_administrator(statement);
+        EXPECT_FALSE(run_installer(to_cloud + company, "Otra-clave\nOtra-clave\n"));
+        EXPECT_THAT(output, Says(reason));
+        EXPECT_EQ(has_database(cloud), database) << theirs.first().toStdString();
+        EXPECT_EQ(has_account(cloud), account) << theirs.first().toStdString();
+        EXPECT_EQ(read_file(connection_settings::path()), settings);
+        as_administrator("DROP DATABASE IF EXISTS " + cloud);
+        as_administrator("DROP USER IF EXISTS " + cloud);
+    }
 
     // On a server of its own, the cloud is a company of its own, with its own ADMIN.
-    as_administrator("DROP DATABASE " + cloud);
     ASSERT_TRUE(run_installer(to_cloud + company, "Otra-clave\nOtra-clave\n")) << output;
     const connection_settings both = connection_settings::read();
     EXPECT_EQ(both.local.base_datos, database());
