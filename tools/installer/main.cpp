@@ -121,7 +121,7 @@ cnxmysql::server chosen_server(const options& given)
     return given.isSet("cloud") ? cnxmysql::server::nube : cnxmysql::server::local;
 }
 
-server_settings& chosen_account(connection_settings& settings, const options& given)
+auto& chosen_account(auto& settings, const options& given)
 {
     return given.isSet("cloud") ? settings.nube : settings.local;
 }
@@ -205,7 +205,7 @@ void install(const options& given)
             QFile::remove(cipher::passphrase_path());
     });
 
-    connection_settings settings = planned_settings(given);
+    const connection_settings settings = planned_settings(given);
     const server_settings& account = chosen_account(settings, given);
     std::optional<server_account> server = administrator_for(given, settings, account);
     const bool found = !server || server->has_database();
