@@ -157,5 +157,77 @@ TEST_F(installer, a_company_field_with_a_letter_that_the_database_lacks_stops_it
     EXPECT_FALSE(has_database(database()) || has_account(database()));
 }
 
+using testing::IsEmpty;
+
+/// A line for each thing that an installation makes in its database: the database's character set, and each
+/// table, column, index, constraint and routine.
+QStringList schema_lines()
+{
+    const std::tuple<QString, QString, QString> views[] = {
+        {"SCHEMATA", "SCHEMA_NAME", "DEFAULT_CHARACTER_SET_NAME, DEFAULT_COLLATION_NAME"},
+        {"TABLES", "TABLE_SCHEMA",
+         "TABLE_NAME, TABLE_TYPE, ENGINE, TABLE_COLLATION, CREATE_OPTIONS, TABLE_COMMENT"},
+        {"COLUMNS", "TABLE_SCHEMA",
+         "TABLE_NAME, COLUMN_NAME, ORDINAL_POSITION, COLUMN_TYPE, IS_NULLABLE, COLUMN_DEFAULT, "
+         "CHARACTER_SET_NAME, COLLATION_NAME, COLUMN_KEY, EXTRA"},
+        {"STATISTICS", "TABLE_SCHEMA",
+         "TABLE_NAME, INDEX_NAME, NON_UNIQUE, SEQ_IN_INDEX, COLUMN_NAME, SUB_PART, INDEX_TYPE, COLLATION"},
+        {"TABLE_CONSTRAINTS", "TABLE_SCHEMA", "TABLE_NAME, CONSTRAINT_NAME, CONSTRAINT_TYPE"},
+        {"ROUTINES", "ROUTINE_SCHEMA",
+         "ROUTINE_TYPE, ROUTINE_NAME, MD5(ROUTINE_DEFINITION), DTD_IDENTIFIER, IS_DETERMINISTIC, "
+         "SQL_DATA_ACCESS, SECURITY_TYPE, SQL_MODE, DEFINER, CHARACTER_SET_CLIENT, COLLATION_CONNECTION, "
+         "DATABASE_COLLATION"},
+    };
+    QStringList lines;
+    for (const auto& [view, schema, columns] : views)
+        lines += sql_rows(QString("SELECT '%1', %2 FROM information_schema.%1 WHERE %3 = DATABASE()")
+                              .arg(view, columns, schema));
+    return lines;
+}
+
+/// The lines that one list has and the other lacks, marked "-" and "+".
+QStringList differences(const QStringList& wanted, const QStringList& found)
+{
+    QStringList differing;
+    for (const QString& line : wanted)
+        if (!found.contains(line))
+            differing += "- " + line;
+    for (const QString& line : found)
+        if (!wanted.contains(line))
+            differing += "+ " + line;
+    return differing;
+}
+
+// A company installed at an earlier version lacks indexes that a new one has. One restored into a database
+// made by hand has the server's default collation, which its renewed routines would take and mix with the
+// tables'.
+TEST_F(installer, an_update_gives_the_database_the_indexes_and_the_collation_of_a_new_installation)
+{
+    ASSERT_TRUE(install()) << output;
+    const QStringList fresh = schema_lines();
+
+    const QString secondary = "SELECT DISTINCT TABLE_NAME, INDEX_NAME FROM information_schema.STATISTICS "
+                              "WHERE TABLE_SCHEMA = DATABASE() AND INDEX_NAME <> 'PRIMARY'";
+    for (const record& index : sql(secondary)) {
+        try {
+            sql("ALTER TABLE " + index.text("TABLE_NAME") + " DROP INDEX " + index.text("INDEX_NAME"));
+        } catch (const odbc::error& refusal) {
+            // A foreign key needs it.
+            ASSERT_EQ(refusal.code(), 1553) << refusal.what();
+        }
+    }
+    EXPECT_THAT(sql_rows(secondary + " AND CONCAT(TABLE_NAME, '.', INDEX_NAME) IN "
+                                     "('log_orden_detalle.Id_Item', 'log_requerimiento_det.Estado')"),
+                IsEmpty());
+    // Two with the names of the schema's but defined otherwise, and one of the company's own.
+    sql("ALTER TABLE log_orden_detalle ADD KEY Id_Item (Id_Item, Id_Orden), ADD KEY propio (Cantidad)");
+    sql("ALTER TABLE seg_usuarios ADD KEY User_Nombre (User_Nombre(4))");
+    sql("ALTER DATABASE CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci");
+
+    ASSERT_TRUE(run_installer({})) << output;
+    sql("ALTER TABLE log_orden_detalle DROP INDEX propio"); // kept, or this throws
+    EXPECT_THAT(differences(fresh, schema_lines()), IsEmpty());
+}
+
 } // namespace
 } // namespace morvel

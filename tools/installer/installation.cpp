@@ -5,8 +5,13 @@
 #include "tools/generator/basic_procedures.h"
 #include "tools/installer/sql_script.h"
 
+#include <QRegularExpression>
+
 namespace morvel {
 namespace {
+
+/// A company's database has these, and so each table and routine made in it.
+const QString character_set = "CHARACTER SET latin1 COLLATE latin1_spanish_ci";
 
 void run_all(odbc::connection& connection, const QList<sql_statement>& statements,
              decltype(sql_statement::kind) kind)
@@ -14,6 +19,44 @@ void run_all(odbc::connection& connection, const QList<sql_statement>& statement
     for (const sql_statement& statement : statements)
         if (statement.kind == kind)
             statement.run(connection);
+}
+
+/// The table's indexes but the primary key, as the server writes them, by their quoted names.
+QMap<QString, QString> indexes_of(odbc::connection& connection, const QString& table)
+{
+    static const QRegularExpression index_line(
+        R"(^  ((?:UNIQUE |FULLTEXT |SPATIAL )?KEY (`(?:[^`]|``)+`) .*?),?$)");
+    QMap<QString, QString> indexes;
+    const QString definition = connection.run("SHOW CREATE TABLE " + table).rows.first().text("Create Table");
+    for (const QString& line : definition.split(u'\n'))
+        if (const auto index = index_line.match(line); index.hasMatch())
+            indexes.insert(index.captured(2), index.captured(1));
+    return indexes;
+}
+
+/// Puts in place each index of the table's statement that the table lacks, or has otherwise under its name.
+/// The server reads the statement, which names most indexes only by their columns. An index that the table
+/// has beyond those, such as one that the server made for a foreign key, stays.
+void complete_indexes(odbc::connection& connection, const sql_statement& statement)
+{
+    const QString model = "modelo_de_tabla";
+    connection.run(statement.temporary_copy(model));
+    const QMap<QString, QString> wanted = indexes_of(connection, model);
+    connection.run("DROP TEMPORARY TABLE " + model);
+
+    const QMap<QString, QString> found = indexes_of(connection, statement.table_name());
+    QStringList changes;
+    for (const auto& [name, definition] : wanted.asKeyValueRange()) {
+        if (found.value(name) == definition)
+            continue;
+        if (found.contains(name))
+            changes += "DROP KEY " + name;
+        changes += "ADD " + definition;
+    }
+    if (!changes.isEmpty())
+        sql_statement{sql_statement::other,
+                      "ALTER TABLE " + statement.table_name() + ' ' + changes.join(", "), statement.origin}
+            .run(connection);
 }
 
 /// Every one that no file writes.
@@ -63,8 +106,7 @@ odbc::connection open_connection()
 
 void create_database(odbc::connection& server, const QString& name)
 {
-    server.run("CREATE DATABASE IF NOT EXISTS `" + QString(name).replace("`", "``") +
-               "` CHARACTER SET latin1 COLLATE latin1_spanish_ci");
+    server.run("CREATE DATABASE IF NOT EXISTS `" + QString(name).replace("`", "``") + "` " + character_set);
 }
 
 void install_schema()
@@ -72,9 +114,19 @@ void install_schema()
     odbc::connection connection = open_connection();
     const QList<sql_statement> statements = embedded_sql("schema");
 
+    // One restored into a database made by hand has the server's default, which renewed routines would take.
+    connection.run("ALTER DATABASE " + character_set);
+    QSet<QString> existing;
+    for (const record& table : connection.run("SHOW FULL TABLES WHERE Table_type = 'BASE TABLE'").rows)
+        existing += table.values().first().text().toLower();
+
     // Without the checks a table may refer to one that a later file makes.
-    connection.run("SET foreign_key_checks = 0, default_storage_engine = InnoDB");
+    connection.run(
+        "SET foreign_key_checks = 0, default_storage_engine = InnoDB, default_tmp_storage_engine = InnoDB");
     run_all(connection, statements, sql_statement::table);
+    for (const sql_statement& statement : statements)
+        if (existing.contains(statement.table_name().toLower()))
+            complete_indexes(connection, statement);
     connection.run("SET foreign_key_checks = 1");
     run_all(connection, statements, sql_statement::routine);
     install_basic_procedures(connection);

@@ -20,7 +20,8 @@ const QHash<QString, QString>& written_routines();
 odbc::connection open_connection();
 void create_database(odbc::connection& server, const QString& name);
 
-/// Makes the tables that are missing and renews every routine.
+/// Gives the database the character set and collation that a new one has, makes the tables that are missing,
+/// adds to the others the indexes that they lack, and renews every routine.
 void install_schema();
 /// The same, and adds the reference rows that are missing.
 /// A database without users also gets its office and its administrator, with that password; in any

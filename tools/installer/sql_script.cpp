@@ -11,6 +11,14 @@ namespace {
 const QRegularExpression routine_heading(R"(^CREATE (PROCEDURE|FUNCTION) (\w+))",
                                          QRegularExpression::CaseInsensitiveOption);
 
+const QRegularExpression table_heading(R"(^CREATE TABLE (?:IF NOT EXISTS )?(\w+))",
+                                       QRegularExpression::CaseInsensitiveOption);
+
+const QRegularExpression
+    foreign_key(R"(,\s*(?:CONSTRAINT \w+ )?FOREIGN KEY\s*\([^)]*\)\s*REFERENCES \w+\s*\([^)]*\))"
+                R"((?:\s+ON (?:DELETE|UPDATE) (?:CASCADE|RESTRICT|SET NULL|SET DEFAULT|NO ACTION))*)",
+                QRegularExpression::CaseInsensitiveOption);
+
 auto kind_of(const QString& first_line)
 {
     if (routine_heading.match(first_line).hasMatch())
@@ -32,6 +40,16 @@ result_set sql_statement::run(odbc::connection& connection) const
 }
 
 QString sql_statement::routine_name() const { return routine_heading.match(text).captured(2); }
+
+QString sql_statement::table_name() const
+{
+    return kind == table ? table_heading.match(text).captured(1) : QString();
+}
+
+QString sql_statement::temporary_copy(const QString& name) const
+{
+    return QString(text).replace(table_heading, "CREATE TEMPORARY TABLE " + name).remove(foreign_key);
+}
 
 QList<sql_statement> parse_sql(const QString& script, const QString& name)
 {

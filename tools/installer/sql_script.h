@@ -16,6 +16,11 @@ struct sql_statement {
     result_set run(odbc::connection& connection) const;
     /// The name of a routine; empty for any other statement.
     QString routine_name() const;
+    /// The name of a table; empty for any other statement.
+    QString table_name() const;
+    /// A table's statement for a temporary table of that name with the same columns, indexes and checks. It
+    /// leaves out the foreign keys, which a temporary table cannot have.
+    QString temporary_copy(const QString& name) const;
 };
 
 QList<sql_statement> parse_sql(const QString& script, const QString& name);
