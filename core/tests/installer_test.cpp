@@ -99,7 +99,7 @@ TEST_F(installer, a_cloud_run_that_fails_leaves_the_station_and_the_server_as_th
          false,
          true},
         {{"CREATE DATABASE " + cloud, "CREATE TABLE " + cloud + ".seg_usuarios (Otra INT)"},
-         "'Id_User'",
+         "security/sql/users.sql",
          true,
          false},
     };
