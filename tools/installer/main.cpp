@@ -185,7 +185,7 @@ first_password ask_first_password(const options& given)
     const QString typed = secret(given, option, "Clave del usuario ADMIN (vacía: una al azar)").trimmed();
     if (typed.isEmpty())
         return {random_secret(12), true};
-    if (typed.size() > max_password || from_windows_1252(to_windows_1252(typed)) != typed)
+    if (typed.size() > max_password || mysql::with_stand_ins(typed) != typed)
         give_up("La clave lleva hasta 20 caracteres del alfabeto latino");
     if (!given.isSet(option) && console::read_secret("Repita la clave") != typed)
         give_up("Las dos claves no coinciden");
