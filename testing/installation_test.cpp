@@ -35,6 +35,14 @@ QString installation_test::as_administrator(const QString& query, const QList<va
     return found;
 }
 
+QStringList installation_test::rows_as_administrator(const QString& query, const QList<value>& values)
+{
+    oConexion = cnxmysql(cnxmysql::server::local, server_);
+    const QStringList found = sql_rows(query, values);
+    oConexion = cnxmysql(cnxmysql::server::local);
+    return found;
+}
+
 int installation_test::table_count()
 {
     return as_administrator("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = ?", {name_})

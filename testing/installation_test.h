@@ -29,6 +29,8 @@ protected:
 
     /// Runs a statement as the server's administrator, and gives its one row.
     QString as_administrator(const QString& statement, const QList<value>& values = {});
+    /// The same for a query of any number of rows, with their cells joined by "|".
+    QStringList rows_as_administrator(const QString& query, const QList<value>& values = {});
 
 private:
     connection_settings server_ = test_server("mysql");

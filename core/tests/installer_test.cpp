@@ -1,9 +1,12 @@
 #include "core/base/cipher.h"
 #include "security/data/seguridad.h"
 #include "testing/installation_test.h"
+#include "testing/private_server.h"
 #include "testing/text_matchers.h"
 #include "tools/installer/installation.h"
+#include "tools/installer/sql_script.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace morvel {
@@ -14,7 +17,40 @@ protected:
     static constexpr const char* answers =
         "una frase\nO'HARA S.A.\nAV. SOL 1\n080101\nCUSCO\nCUSCO\nSAN BLAS\nClave-ñ\nClave-ñ\n";
 
+    /// A company given as options, which a run into a database without one takes.
+    const QStringList company{"--ruc",      "20123456786", "--name",     "NUBE S.A.",    "--address",
+                              "AV. SOL 2",  "--ubigeo",    "080101",     "--department", "CUSCO",
+                              "--province", "CUSCO",       "--district", "SAN BLAS"};
+
     bool install() { return run_installer({"--ruc", "20123456786"}, answers); }
+
+    /// A line for each thing that an installation makes in a database: the database's character set, and
+    /// each table, column, index, constraint and routine.
+    QStringList schema_lines(const QString& schema)
+    {
+        const std::tuple<QString, QString, QString> views[] = {
+            {"SCHEMATA", "SCHEMA_NAME", "DEFAULT_CHARACTER_SET_NAME, DEFAULT_COLLATION_NAME"},
+            {"TABLES", "TABLE_SCHEMA",
+             "TABLE_NAME, TABLE_TYPE, ENGINE, TABLE_COLLATION, CREATE_OPTIONS, TABLE_COMMENT"},
+            {"COLUMNS", "TABLE_SCHEMA",
+             "TABLE_NAME, COLUMN_NAME, ORDINAL_POSITION, COLUMN_TYPE, IS_NULLABLE, COLUMN_DEFAULT, "
+             "CHARACTER_SET_NAME, COLLATION_NAME, COLUMN_KEY, EXTRA"},
+            {"STATISTICS", "TABLE_SCHEMA",
+             "TABLE_NAME, INDEX_NAME, NON_UNIQUE, SEQ_IN_INDEX, COLUMN_NAME, SUB_PART, INDEX_TYPE, "
+             "COLLATION"},
+            {"TABLE_CONSTRAINTS", "TABLE_SCHEMA", "TABLE_NAME, CONSTRAINT_NAME, CONSTRAINT_TYPE"},
+            {"ROUTINES", "ROUTINE_SCHEMA",
+             "ROUTINE_TYPE, ROUTINE_NAME, MD5(ROUTINE_DEFINITION), DTD_IDENTIFIER, IS_DETERMINISTIC, "
+             "SQL_DATA_ACCESS, SECURITY_TYPE, SQL_MODE, DEFINER, CHARACTER_SET_CLIENT, COLLATION_CONNECTION, "
+             "DATABASE_COLLATION"},
+        };
+        QStringList lines;
+        for (const auto& [view, column, columns] : views)
+            lines += rows_as_administrator(
+                QString("SELECT '%1', %2 FROM information_schema.%1 WHERE %3 = ?").arg(view, columns, column),
+                {schema});
+        return lines;
+    }
 };
 
 TEST_F(installer, makes_a_station_whose_administrator_can_work_and_whose_account_reaches_nothing_else)
@@ -79,9 +115,6 @@ TEST_F(installer, a_cloud_run_that_fails_leaves_the_station_and_the_server_as_th
     const QByteArray settings = read_file(connection_settings::path()).value();
     const QString cloud = database() + "_nube";
     const QStringList to_cloud{"--cloud", "--database", cloud, "--account", cloud};
-    const QStringList company{"--ruc",      "20123456786", "--name",     "NUBE S.A.",    "--address",
-                              "AV. SOL 2",  "--ubigeo",    "080101",     "--department", "CUSCO",
-                              "--province", "CUSCO",       "--district", "SAN BLAS"};
 
     EXPECT_FALSE(run_installer(to_cloud, "\n"));
     EXPECT_THAT(output, Says("Falta o no es válido: RUC de la empresa (11 dígitos)"));
@@ -99,7 +132,7 @@ TEST_F(installer, a_cloud_run_that_fails_leaves_the_station_and_the_server_as_th
          false,
          true},
         {{"CREATE DATABASE " + cloud, "CREATE TABLE " + cloud + ".seg_usuarios (Otra INT)"},
-         "security/sql/users.sql",
+         "No se instaló nada: la base de datos " + cloud,
          true,
          false},
     };
@@ -157,33 +190,186 @@ TEST_F(installer, a_company_field_with_a_letter_that_the_database_lacks_stops_it
     EXPECT_FALSE(has_database(database()) || has_account(database()));
 }
 
-using testing::IsEmpty;
-
-/// A line for each thing that an installation makes in its database: the database's character set, and each
-/// table, column, index, constraint and routine.
-QStringList schema_lines()
+// Another program's database on the same server is no place for ours, and nothing of it changes; an empty
+// one, which an administrator made for us, is.
+TEST_F(installer, refuses_another_programs_database_before_anything_changes_and_installs_into_an_empty_one)
 {
-    const std::tuple<QString, QString, QString> views[] = {
-        {"SCHEMATA", "SCHEMA_NAME", "DEFAULT_CHARACTER_SET_NAME, DEFAULT_COLLATION_NAME"},
-        {"TABLES", "TABLE_SCHEMA",
-         "TABLE_NAME, TABLE_TYPE, ENGINE, TABLE_COLLATION, CREATE_OPTIONS, TABLE_COMMENT"},
-        {"COLUMNS", "TABLE_SCHEMA",
-         "TABLE_NAME, COLUMN_NAME, ORDINAL_POSITION, COLUMN_TYPE, IS_NULLABLE, COLUMN_DEFAULT, "
-         "CHARACTER_SET_NAME, COLLATION_NAME, COLUMN_KEY, EXTRA"},
-        {"STATISTICS", "TABLE_SCHEMA",
-         "TABLE_NAME, INDEX_NAME, NON_UNIQUE, SEQ_IN_INDEX, COLUMN_NAME, SUB_PART, INDEX_TYPE, COLLATION"},
-        {"TABLE_CONSTRAINTS", "TABLE_SCHEMA", "TABLE_NAME, CONSTRAINT_NAME, CONSTRAINT_TYPE"},
-        {"ROUTINES", "ROUTINE_SCHEMA",
-         "ROUTINE_TYPE, ROUTINE_NAME, MD5(ROUTINE_DEFINITION), DTD_IDENTIFIER, IS_DETERMINISTIC, "
-         "SQL_DATA_ACCESS, SECURITY_TYPE, SQL_MODE, DEFINER, CHARACTER_SET_CLIENT, COLLATION_CONNECTION, "
-         "DATABASE_COLLATION"},
+    const QString theirs = database() + "_tienda";
+    for (const QString& statement :
+         {"CREATE DATABASE " + theirs + " CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci",
+          "CREATE TABLE " + theirs + ".gen_locales (Codigo INT PRIMARY KEY, Nombre VARCHAR(40))",
+          "INSERT INTO " + theirs + ".gen_locales VALUES (1, 'TIENDA CENTRAL')",
+          "CREATE PROCEDURE " + theirs + ".ventas_del_dia() SELECT COUNT(*) FROM " + theirs + ".gen_locales",
+          "CREATE USER " + theirs + " IDENTIFIED BY 'su-clave'",
+          "GRANT SELECT, INSERT ON " + theirs + ".* TO " + theirs})
+        as_administrator(statement);
+    const auto everything = [&] {
+        return schema_lines(theirs) + rows_as_administrator("CHECKSUM TABLE " + theirs + ".gen_locales") +
+               rows_as_administrator("SHOW GRANTS FOR " + theirs);
     };
-    QStringList lines;
-    for (const auto& [view, schema, columns] : views)
-        lines += sql_rows(QString("SELECT '%1', %2 FROM information_schema.%1 WHERE %3 = DATABASE()")
-                              .arg(view, columns, schema));
-    return lines;
+    const QStringList theirs_before = everything();
+    const QString refused = "No se instaló nada: la base de datos " + theirs + " de ";
+
+    // A first station's run, in a folder that it makes and takes away again.
+    const QString folder = program_path("nueva");
+    EXPECT_FALSE(run_installer({"--folder", folder, "--database", theirs, "--ruc", "20123456786"}, answers));
+    EXPECT_THAT(output, Says(refused));
+    EXPECT_EQ(everything(), theirs_before);
+    EXPECT_FALSE(QFile::exists(folder));
+
+    ASSERT_TRUE(install()) << output;
+    const QByteArray settings = read_file(connection_settings::path()).value();
+    EXPECT_FALSE(run_installer(
+        QStringList{"--cloud", "--database", theirs, "--account", database() + "_nube"} + company,
+        "Otra-clave\nOtra-clave\n"));
+    EXPECT_THAT(output, Says(refused));
+    EXPECT_EQ(everything(), theirs_before);
+    EXPECT_EQ(read_file(connection_settings::path()), settings);
+
+    const QString empty = database() + "_vacia";
+    as_administrator("CREATE DATABASE " + empty + " CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci");
+    ASSERT_TRUE(run_installer(QStringList{"--cloud", "--database", empty, "--account", empty} + company,
+                              "Otra-clave\nOtra-clave\n"))
+        << output;
+    EXPECT_THAT(output, Says("Base de datos " + empty + " instalada"));
+    EXPECT_EQ(as_administrator("SELECT DEFAULT_COLLATION_NAME FROM information_schema.SCHEMATA "
+                               "WHERE SCHEMA_NAME = ?",
+                               {empty}),
+              "latin1_spanish_ci");
 }
+
+// The settings are written last but for ADMIN's first password, so a run that cannot write them has made
+// everything else, and takes it away again.
+TEST_F(installer, a_first_run_that_cannot_write_its_settings_leaves_the_server_and_the_folder_as_they_were)
+{
+    // An account that an administrator made for the program, without rights on its database yet.
+    as_administrator("CREATE USER " + database() + " IDENTIFIED BY 'su-clave'");
+    ASSERT_TRUE(write_file(program_path("account.password"), "su-clave\n"));
+    const QString grants = "SHOW GRANTS FOR " + database();
+    const QStringList rights = rows_as_administrator(grants);
+    const QString folder = program_path("nueva");
+    ASSERT_TRUE(QDir().mkpath(folder + "/Soporte/SetCnx.dll"));
+    const auto entries = [](const QString& path) {
+        return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+
+    for (const bool database_was_there : {false, true}) {
+        if (database_was_there)
+            as_administrator("CREATE DATABASE " + database());
+        EXPECT_FALSE(run_installer(
+            QStringList{"--folder", folder, "--account-password-file", program_path("account.password")} +
+                company,
+            "una frase\n\n"));
+        EXPECT_THAT(output, Says("No se pudo grabar " + folder + "/Soporte/SetCnx.dll"));
+        EXPECT_EQ(has_database(database()), database_was_there);
+        EXPECT_EQ(
+            as_administrator("SELECT (SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = "
+                             "?) + (SELECT COUNT(*) FROM information_schema.ROUTINES WHERE "
+                             "ROUTINE_SCHEMA = ?)",
+                             {database(), database()}),
+            "0");
+        EXPECT_EQ(rows_as_administrator(grants), rights);
+        EXPECT_EQ(entries(folder), QStringList{"Soporte"});
+        EXPECT_EQ(entries(folder + "/Soporte"), QStringList{"SetCnx.dll"});
+    }
+}
+
+// The key is made of the passphrase's letters in Windows-1252: one with any other letter would share its key
+// with every passphrase of its length.
+TEST_F(installer, refuses_a_passphrase_with_a_letter_outside_windows_1252_wherever_it_is_given)
+{
+    const QString chinese = "李王张刘陈";
+    ASSERT_TRUE(write_file(program_path("frase.txt"), chinese.toUtf8() + '\n'));
+    const QStringList from_file{"--passphrase-file", program_path("frase.txt")};
+    const QString refused = "Frase de cifrado: El texto contiene un carácter que no se puede grabar: 李";
+
+    const std::pair<QStringList, QString> new_station[] = {
+        {{}, QString(answers).replace("una frase", chinese)},
+        {from_file, QString(answers).section(u'\n', 1)},
+    };
+    for (const auto& [options, typed] : new_station) {
+        EXPECT_FALSE(run_installer(QStringList{"--ruc", "20123456786"} + options, typed));
+        EXPECT_THAT(output, Says(refused));
+        EXPECT_FALSE(QFile::exists(cipher::passphrase_path()) || has_database(database()) ||
+                     has_account(database()));
+    }
+
+    ASSERT_TRUE(install()) << output;
+    const QByteArray passphrase = read_file(cipher::passphrase_path()).value();
+    EXPECT_FALSE(run_installer(from_file));
+    EXPECT_THAT(output, Says(refused));
+    EXPECT_EQ(read_file(cipher::passphrase_path()), passphrase);
+}
+
+// The program's account makes the routines, and a server that keeps a binary log lets it make functions only
+// when it trusts every creator of them.
+TEST_F(installer, on_a_server_with_a_binary_log_installs_and_updates_whole_or_refuses_before_any_change)
+{
+    const private_server logging({"--log-bin"});
+    const server_settings administrator = logging.administrator();
+    ASSERT_TRUE(write_file(program_path("logging.password"), administrator.clave.toUtf8()));
+    const auto on_server = [&](const QString& query, const QList<value>& values = {}) {
+        oConexion = cnxmysql(cnxmysql::server::local, {"MariaDB Unicode", administrator, administrator});
+        return sql_rows(query, values);
+    };
+    const auto trust = [&](bool trusted) {
+        on_server(QString("SET GLOBAL log_bin_trust_function_creators = %1").arg(int(trusted)));
+    };
+    const auto routines = [&] {
+        return on_server("SELECT ROUTINE_TYPE, ROUTINE_NAME, MD5(ROUTINE_DEFINITION), DEFINER FROM "
+                         "information_schema.ROUTINES WHERE ROUTINE_SCHEMA = ? ORDER BY ROUTINE_NAME",
+                         {database()});
+    };
+    const QStringList there{"--server", administrator.servidor};
+    const QStringList first_run =
+        there +
+        QStringList{"--server-password-file", program_path("logging.password"), "--ruc", "20123456786"};
+    const QString refused = "Ponga log_bin_trust_function_creators = 1 en la sección [mysqld]";
+
+    EXPECT_FALSE(run_installer(first_run, answers));
+    EXPECT_THAT(output, Says(refused));
+    EXPECT_THAT(on_server("SELECT SCHEMA_NAME FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = ? "
+                          "UNION ALL SELECT User FROM mysql.user WHERE User = ?",
+                          {database(), database()}),
+                testing::IsEmpty());
+    trust(true);
+    ASSERT_TRUE(run_installer(first_run, answers)) << output;
+    const QStringList installed = routines();
+    ASSERT_GT(installed.size(), 600);
+
+    // An update by the program's account, as after a restore.
+    trust(false);
+    EXPECT_FALSE(run_installer(there));
+    EXPECT_THAT(output, Says(refused));
+    EXPECT_EQ(routines(), installed);
+    trust(true);
+    ASSERT_TRUE(run_installer(there)) << output;
+    EXPECT_THAT(output, Says("actualizada"));
+    EXPECT_EQ(routines(), installed);
+}
+
+using replaced_routines = database_test;
+
+// The server takes a routine's new text before the old one goes.
+TEST_F(replaced_routines, one_that_the_server_refuses_keeps_the_one_it_would_replace)
+{
+    sql("CREATE PROCEDURE prueba_reemplazo() SELECT 'antes' AS Texto");
+    odbc::connection connection = open_connection();
+    const sql_statement refused{sql_statement::routine, "CREATE PROCEDURE prueba_reemplazo() SELEC 'después'",
+                                "area/sql/prueba.sql:3"};
+    EXPECT_THROW(refused.run(connection), odbc::error);
+    EXPECT_EQ(sql_text("CALL prueba_reemplazo()"), "antes");
+
+    sql_statement{sql_statement::routine, "CREATE PROCEDURE prueba_reemplazo() SELECT 'después' AS Texto",
+                  "area/sql/prueba.sql:3"}
+        .run(connection);
+    EXPECT_EQ(sql_text("CALL prueba_reemplazo()"), "después");
+    EXPECT_EQ(sql_text("SELECT COUNT(*) FROM information_schema.ROUTINES WHERE ROUTINE_SCHEMA = DATABASE() "
+                       "AND ROUTINE_NAME IN ('prueba_reemplazo', 'rutina_en_prueba')"),
+              "1");
+}
+
+using testing::IsEmpty;
 
 /// The lines that one list has and the other lacks, marked "-" and "+".
 QStringList differences(const QStringList& wanted, const QStringList& found)
@@ -204,7 +390,7 @@ QStringList differences(const QStringList& wanted, const QStringList& found)
 TEST_F(installer, an_update_gives_the_database_the_indexes_and_the_collation_of_a_new_installation)
 {
     ASSERT_TRUE(install()) << output;
-    const QStringList fresh = schema_lines();
+    const QStringList fresh = schema_lines(database());
 
     const QString secondary = "SELECT DISTINCT TABLE_NAME, INDEX_NAME FROM information_schema.STATISTICS "
                               "WHERE TABLE_SCHEMA = DATABASE() AND INDEX_NAME <> 'PRIMARY'";
@@ -226,7 +412,7 @@ TEST_F(installer, an_update_gives_the_database_the_indexes_and_the_collation_of_
 
     ASSERT_TRUE(run_installer({})) << output;
     sql("ALTER TABLE log_orden_detalle DROP INDEX propio"); // kept, or this throws
-    EXPECT_THAT(differences(fresh, schema_lines()), IsEmpty());
+    EXPECT_THAT(differences(fresh, schema_lines(database())), IsEmpty());
 }
 
 } // namespace

@@ -41,7 +41,10 @@ server_account::~server_account()
 {
     try {
         if (made_account_)
-            server_.run("DROP USER IF EXISTS '" + account_.usuario + "'@'%'");
+            server_.run("DROP USER IF EXISTS " + user());
+        else if (!granted_.isEmpty())
+            server_.run("REVOKE " + granted_.join(", ") + " ON `" + database_pattern() + "`.* FROM " +
+                        user());
         if (made_database_)
             server_.run("DROP DATABASE IF EXISTS `" + account_.base_datos + '`');
     } catch (const odbc::error&) {
@@ -56,6 +59,8 @@ bool server_account::has_database()
                 .rows.empty();
 }
 
+odbc::connection server_account::administrator_connection() const { return connect(driver_, administrator_); }
+
 connection_settings server_account::as_administrator() const
 {
     const server_settings view{account_.servidor, account_.base_datos, administrator_.usuario,
@@ -67,22 +72,48 @@ void server_account::make()
 {
     const QString password =
         server_.run("SELECT QUOTE(?) AS Clave", {account_.clave}).rows.first().text("Clave");
-    const QString user = '\'' + account_.usuario + "'@'%'";
     if (!has_database()) {
         create_database(server_, account_.base_datos);
         made_database_ = true;
     }
     if (server_.run("SELECT 1 FROM mysql.user WHERE User = ? AND Host = '%'", {account_.usuario})
             .rows.empty()) {
-        server_.run("CREATE USER " + user + " IDENTIFIED BY " + password);
+        server_.run("CREATE USER " + user() + " IDENTIFIED BY " + password);
         made_account_ = true;
     }
     if (!can_connect(driver_, {account_.servidor, "", account_.usuario, account_.clave}))
         give_up("La cuenta " + account_.usuario +
                 " ya existe con otra clave: indíquela con "
                 "--account-password-file, o copie la carpeta Soporte de otra estación");
-    // In a grant "_" stands for any character.
-    server_.run("GRANT ALL ON `" + QString(account_.base_datos).replace("_", "\\_") + "`.* TO " + user);
+    const QStringList held = rights();
+    server_.run("GRANT ALL ON `" + database_pattern() + "`.* TO " + user());
+    for (const QString& right : rights())
+        if (!held.contains(right))
+            granted_ += right;
 }
+
+void server_account::keep()
+{
+    made_database_ = made_account_ = false;
+    granted_.clear();
+}
+
+QStringList server_account::rights()
+{
+    QStringList found;
+    for (const record& right :
+         server_
+             .run("SELECT PRIVILEGE_TYPE FROM information_schema.SCHEMA_PRIVILEGES WHERE GRANTEE = ? AND "
+                  "TABLE_SCHEMA = ?",
+                  {user(), database_pattern()})
+             .rows)
+        found += right.text("PRIVILEGE_TYPE");
+    return found;
+}
+
+// In a grant "_" stands for any character.
+QString server_account::database_pattern() const { return QString(account_.base_datos).replace("_", "\\_"); }
+
+QString server_account::user() const { return '\'' + account_.usuario + "'@'%'"; }
 
 } // namespace morvel

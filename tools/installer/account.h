@@ -25,17 +25,28 @@ public:
     /// The settings of a station that would work on that database as the administrator.
     connection_settings as_administrator() const;
 
+    /// A connection of the administrator's own, to no database.
+    odbc::connection administrator_connection() const;
+
     /// Makes the database and the account, with rights on that database alone. An account that exists keeps
     /// its password, since other stations may be using it.
     void make();
-    /// What was made stays.
-    void keep() { made_database_ = made_account_ = false; }
+    /// What was made and granted stays.
+    void keep();
 
 private:
+    /// The account's rights on the database, by the names that GRANT and REVOKE take.
+    QStringList rights();
+    /// The database as a grant names it.
+    QString database_pattern() const;
+    QString user() const;
+
     QString driver_;
     server_settings administrator_, account_;
     odbc::connection server_;
     bool made_database_ = false, made_account_ = false;
+    /// The rights that an account that was there already got from us.
+    QStringList granted_;
 };
 
 } // namespace morvel

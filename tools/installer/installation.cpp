@@ -3,6 +3,7 @@
 #include "core/base/cipher.h"
 #include "core/db/cnxmysql.h"
 #include "tools/generator/basic_procedures.h"
+#include "tools/installer/console.h"
 #include "tools/installer/sql_script.h"
 
 #include <QRegularExpression>
@@ -107,6 +108,53 @@ odbc::connection open_connection()
 void create_database(odbc::connection& server, const QString& name)
 {
     server.run("CREATE DATABASE IF NOT EXISTS `" + QString(name).replace("`", "``") + "` " + character_set);
+}
+
+void require_routines_allowed(odbc::connection server)
+{
+    // With a binary log, the server lets only a SUPER user make a function, unless it trusts every creator.
+    const record log = server
+                           .run("SELECT @@GLOBAL.log_bin AS Registro, "
+                                "@@GLOBAL.log_bin_trust_function_creators AS Confianza")
+                           .rows.first();
+    if (log.flag("Registro") && !log.flag("Confianza"))
+        give_up(
+            "No se cambió nada: el servidor guarda un registro binario y no deja que la cuenta del programa "
+            "cree sus funciones. Ponga log_bin_trust_function_creators = 1 en la sección [mysqld] de la "
+            "configuración del servidor, reinícielo y vuelva a ejecutar la instalación");
+}
+
+contents database_contents()
+{
+    odbc::connection connection = open_connection();
+    const auto count = [&](const QString& query) { return connection.run(query).rows.first().integer("N"); };
+    if (count("SELECT (SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE()) + "
+              "(SELECT COUNT(*) FROM information_schema.ROUTINES WHERE ROUTINE_SCHEMA = DATABASE()) + "
+              "(SELECT COUNT(*) FROM information_schema.EVENTS WHERE EVENT_SCHEMA = DATABASE()) AS N") == 0)
+        return contents::nothing;
+    // An installation has its users, whose passwords an update reads, and its parameters, the company's
+    // among them.
+    const bool ours =
+        count("SELECT COUNT(*) AS N FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = "
+              "DATABASE() AND (TABLE_NAME, COLUMN_NAME) IN (('seg_usuarios', 'User_Clave'), "
+              "('prg_parametros', 'Id_Parametro'), ('prg_parametros', 'Valor_Parametro'))") == 3 &&
+        count("SELECT COUNT(*) AS N FROM seg_usuarios") > 0;
+    return ours ? contents::installation : contents::other;
+}
+
+void empty_database()
+{
+    odbc::connection connection = open_connection();
+    connection.run("SET foreign_key_checks = 0");
+    const result_set made =
+        connection
+            .run("SELECT IF(TABLE_TYPE = 'VIEW', 'VIEW', 'TABLE') AS Tipo, TABLE_NAME "
+                 "AS Nombre FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
+                 "UNION ALL SELECT ROUTINE_TYPE, ROUTINE_NAME FROM "
+                 "information_schema.ROUTINES WHERE ROUTINE_SCHEMA = DATABASE()")
+            .rows;
+    for (const record& each : made)
+        connection.run("DROP " + each.text("Tipo") + " `" + each.text("Nombre") + '`');
 }
 
 void install_schema()

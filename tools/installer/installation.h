@@ -20,6 +20,15 @@ const QHash<QString, QString>& written_routines();
 odbc::connection open_connection();
 void create_database(odbc::connection& server, const QString& name);
 
+/// Refuses a server on which the program's account could not make every routine, before anything changes.
+void require_routines_allowed(odbc::connection server);
+
+/// What a database that is there already holds.
+enum class contents { nothing, installation, other };
+contents database_contents();
+/// Drops every table, view and routine of the database, which held nothing before the run.
+void empty_database();
+
 /// Gives the database the character set and collation that a new one has, makes the tables that are missing,
 /// adds to the others the indexes that they lack, and renews every routine.
 void install_schema();

@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 
+#include <ranges>
+
 namespace morvel {
 namespace {
 
@@ -93,13 +95,55 @@ QString secret(const options& given, const QString& option, const QString& promp
 
 QString first_of(const QStringList& choices) { return *std::ranges::find_if_not(choices, &QString::isEmpty); }
 
-void make_folders()
+/// The folders that a run makes, each with those above it that were missing. Until `keep`, those that are
+/// still empty go again, so that a run that fails leaves the program folder as it was.
+class new_folders {
+public:
+    new_folders() = default;
+    ~new_folders()
+    {
+        for (const QString& folder : made_ | std::views::reverse)
+            QDir().rmdir(folder);
+    }
+    Q_DISABLE_COPY_MOVE(new_folders)
+
+    bool make(const QString& path, QFile::Permissions permissions = QFile::Permissions())
+    {
+        QStringList missing;
+        for (QString folder = QFileInfo(path).absoluteFilePath(); !QFileInfo::exists(folder);
+             folder = QFileInfo(folder).absolutePath())
+            missing.prepend(folder);
+        for (const QString& folder : missing) {
+            const bool made = folder == missing.last() && permissions ? QDir().mkdir(folder, permissions)
+                                                                      : QDir().mkdir(folder);
+            if (!made)
+                return false;
+            made_ += folder;
+        }
+        return true;
+    }
+    void keep() { made_.clear(); }
+
+private:
+    QStringList made_;
+};
+
+void make_folders(new_folders& folders)
 {
     constexpr auto owner_only = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-    if (!QDir().mkpath(program_path("FactElect/Xml_Generado")))
+    if (!folders.make(program_path("FactElect/Xml_Generado")) ||
+        !folders.make(program_path("Soporte"), owner_only) ||
+        !folders.make(program_path("TmpFiles"), owner_only))
         give_up("No se puede escribir en " + program_folder());
-    for (const char* folder : {"Soporte", "TmpFiles"})
-        QDir().mkdir(program_path(folder), owner_only);
+}
+
+/// The key is made of the passphrase's letters in Windows-1252, where any other would be a "?" that every
+/// other such letter would match.
+QString checked_passphrase(const QString& text)
+{
+    if (const auto refusal = refusal_of([&] { return mysql::storable({whole_text{text}}); }))
+        give_up("Frase de cifrado: " + *refusal);
+    return text;
 }
 
 /// Whether the station had none until now.
@@ -107,11 +151,13 @@ bool prepare_passphrase(const options& given)
 {
     const QString option = "passphrase-file";
     if (!QFile::exists(cipher::passphrase_path())) {
-        const QString typed = secret(given, option, "Frase de cifrado (vacía: una al azar)");
+        const QString typed =
+            checked_passphrase(secret(given, option, "Frase de cifrado (vacía: una al azar)"));
         keep(cipher::passphrase_path(), first_of({typed, random_secret(32)}));
         return true;
     }
-    if (given.isSet(option) && cipher(secret(given, option)).encriptar_codigo("-") != encriptar("-"))
+    if (given.isSet(option) &&
+        cipher(checked_passphrase(secret(given, option))).encriptar_codigo("-") != encriptar("-"))
         give_up("Esta estación ya tiene otra frase de cifrado");
     return false;
 }
@@ -193,12 +239,13 @@ first_password ask_first_password(const options& given)
 }
 
 /// Everything is read and asked for before anything is made on the server, and the station's settings are
-/// written last: a run that fails leaves the station and the server as they were, but for what an update
-/// of a database that was there already did before the failure.
+/// written last, but for ADMIN's first password: a run that fails leaves the station and the server as they
+/// were, but for what an update of a database that was there already did before the failure.
 void install(const options& given)
 {
     check_given_company(given);
-    make_folders();
+    new_folders folders;
+    make_folders(folders);
     const bool new_passphrase = prepare_passphrase(given);
     auto forget_passphrase = qScopeGuard([&] {
         if (new_passphrase)
@@ -211,7 +258,13 @@ void install(const options& given)
     const bool found = !server || server->has_database();
     if (found)
         oConexion = cnxmysql(chosen_server(given), server ? server->as_administrator() : settings);
-    const bool updating = found && is_installed();
+    require_routines_allowed(found ? open_connection() : server->administrator_connection());
+    const contents held = found ? database_contents() : contents::nothing;
+    if (held == contents::other)
+        give_up("No se instaló nada: la base de datos " + account.base_datos + " de " + account.servidor +
+                " guarda tablas o rutinas de otro programa. Indique con --database una base de datos nueva o "
+                "vacía");
+    const bool updating = held == contents::installation;
     if (updating && !passphrase_fits())
         give_up("La frase de cifrado no es la de esta base de datos");
     const company owner = ask_company(given, updating ? stored_company() : company());
@@ -219,20 +272,41 @@ void install(const options& given)
 
     if (server)
         server->make();
+    // An empty database that was there already was made for this installation, and is left empty again.
+    auto empty_on_failure = qScopeGuard([&] {
+        if (found && !updating) {
+            try {
+                empty_database();
+            } catch (const std::exception&) {
+                // The failure that brought us here is the one to tell.
+            }
+        }
+    });
     oConexion = cnxmysql(chosen_server(given), settings);
     install_database(owner, password.text);
     store_company(owner);
     store_default_image();
-    if (password.made) {
-        const QString path = program_path("Soporte/ClaveInicial.txt");
-        keep(path, password.text);
-        console::print("La clave del usuario ADMIN queda en " + path);
-    }
+
+    const std::optional<QByteArray> earlier_settings = read_file(connection_settings::path());
     if (!settings.write())
         give_up("No se pudo grabar " + connection_settings::path());
+    auto restore_settings = qScopeGuard([&] {
+        const QString path = connection_settings::path();
+        if (earlier_settings ? !write_file(path, *earlier_settings) : !QFile::remove(path))
+            user_interface::current().inform("No se pudo devolver " + path + " a lo que tenía antes");
+    });
+    const QString first_password_path = program_path("Soporte/ClaveInicial.txt");
+    if (password.made)
+        keep(first_password_path, password.text);
+
+    restore_settings.dismiss();
+    empty_on_failure.dismiss();
     if (server)
         server->keep();
     forget_passphrase.dismiss();
+    folders.keep();
+    if (password.made)
+        console::print("La clave del usuario ADMIN queda en " + first_password_path);
     console::print(QString("Base de datos %1 %2 en %3")
                        .arg(account.base_datos, updating ? "actualizada" : "instalada", account.servidor));
 }

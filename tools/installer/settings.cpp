@@ -20,12 +20,6 @@ QString first_text(const QString& sql, const QString& key)
 
 } // namespace
 
-bool is_installed()
-{
-    return !run("SHOW TABLES LIKE 'seg\\_usuarios'").empty() &&
-           !run("SELECT 1 FROM seg_usuarios LIMIT 1").empty();
-}
-
 bool passphrase_fits()
 {
     // A wrong key now and then yields a valid padding, but hardly a text that someone could have typed.

@@ -7,8 +7,6 @@
 
 namespace morvel {
 
-/// Whether the database has its first user.
-bool is_installed();
 /// Whether this station's passphrase is the one that enciphered the users' passwords.
 bool passphrase_fits();
 

@@ -26,14 +26,33 @@ auto kind_of(const QString& first_line)
     return first_line.startsWith("CREATE TABLE") ? sql_statement::table : sql_statement::other;
 }
 
+/// Makes the routine. One of its name is replaced only once the server has taken the new text under another
+/// name: a routine that the server would not make again, for want of a right, say, is never dropped.
+result_set make_routine(odbc::connection& connection, const QString& text,
+                        const QRegularExpressionMatch& heading)
+{
+    constexpr int routine_exists = 1304;
+    try {
+        return connection.run(text).rows;
+    } catch (const odbc::error& refusal) {
+        if (refusal.code() != routine_exists)
+            throw;
+    }
+    const QString kind = heading.captured(1), name = heading.captured(2), trial = "rutina_en_prueba";
+    connection.run("DROP " + kind + " IF EXISTS " + trial);
+    connection.run(QString(text).replace(heading.capturedStart(2), name.size(), trial));
+    connection.run("DROP " + kind + ' ' + trial);
+    connection.run("DROP " + kind + ' ' + name);
+    return connection.run(text).rows;
+}
+
 } // namespace
 
 result_set sql_statement::run(odbc::connection& connection) const
 {
     try {
-        if (const auto heading = routine_heading.match(text); heading.hasMatch())
-            connection.run("DROP " + heading.captured(1) + " IF EXISTS " + heading.captured(2));
-        return connection.run(text).rows;
+        const auto heading = routine_heading.match(text);
+        return heading.hasMatch() ? make_routine(connection, text, heading) : connection.run(text).rows;
     } catch (const odbc::error& refusal) {
         throw odbc::error(origin + ": " + refusal.text(), refusal.code());
     }

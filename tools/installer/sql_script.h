@@ -12,7 +12,8 @@ struct sql_statement {
     /// "pos/sql/sales.sql:120"
     QString origin;
 
-    /// A routine replaces the one of its name. A refusal is thrown with the origin in its text.
+    /// A routine replaces the one of its name, which stays when the server refuses the new one. A refusal is
+    /// thrown with the origin in its text.
     result_set run(odbc::connection& connection) const;
     /// The name of a routine; empty for any other statement.
     QString routine_name() const;
