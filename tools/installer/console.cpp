@@ -1,6 +1,7 @@
 #include "tools/installer/console.h"
 
 #include "core/base/files.h"
+#include "core/db/failure_message.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -58,14 +59,19 @@ int run_tool(int argc, char** argv, const QString& description, const QList<QCom
 
     static console terminal;
     user_interface::install(&terminal);
+    const auto fail = [](const QString& message) {
+        terminal.inform(QCoreApplication::applicationName() + ": " + message);
+        return EXIT_FAILURE;
+    };
     try {
         if (!parser.positionalArguments().isEmpty())
             give_up("Sobran argumentos; vea --help");
         work(parser);
         return EXIT_SUCCESS;
+    } catch (const odbc::error& failure) {
+        return fail(failure_message(failure));
     } catch (const std::exception& failure) {
-        terminal.inform(QCoreApplication::applicationName() + ": " + QString::fromUtf8(failure.what()));
-        return EXIT_FAILURE;
+        return fail(QString::fromUtf8(failure.what()));
     }
 }
 

@@ -35,7 +35,7 @@ result_set sql_statement::run(odbc::connection& connection) const
             connection.run("DROP " + heading.captured(1) + " IF EXISTS " + heading.captured(2));
         return connection.run(text).rows;
     } catch (const odbc::error& refusal) {
-        throw odbc::error(origin + ": " + refusal.text(), refusal.code());
+        throw odbc::error(origin + ": " + refusal.text(), refusal.code(), refusal.state());
     }
 }
 
