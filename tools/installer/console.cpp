@@ -41,7 +41,17 @@ QString console::read_secret(const QString& prompt)
     return read(prompt);
 }
 
-void give_up(const QString& reason) { throw std::runtime_error(reason.toStdString()); }
+namespace {
+
+/// What a tool refuses, in its own words, which are Spanish.
+class refusal : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+} // namespace
+
+void give_up(const QString& reason) { throw refusal(reason.toStdString()); }
 
 int run_tool(int argc, char** argv, const QString& description, const QList<QCommandLineOption>& options,
              const std::function<void(const QCommandLineParser&)>& work)
@@ -68,10 +78,15 @@ int run_tool(int argc, char** argv, const QString& description, const QList<QCom
             give_up("Sobran argumentos; vea --help");
         work(parser);
         return EXIT_SUCCESS;
+    } catch (const refusal& reason) {
+        return fail(QString::fromUtf8(reason.what()));
     } catch (const odbc::error& failure) {
         return fail(failure_message(failure));
-    } catch (const std::exception& failure) {
-        return fail(QString::fromUtf8(failure.what()));
+    } catch (const std::exception& fault) {
+        return fail(
+            "El trabajo se detuvo por un error inesperado y quedó sin terminar. Comunique a soporte el "
+            "detalle.\nDetalle: " +
+            QString::fromUtf8(fault.what()));
     }
 }
 
