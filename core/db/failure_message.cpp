@@ -41,7 +41,7 @@ const QList<kind_of_failure>& kinds()
          "demasiado largo, está fuera de rango o falta. Corríjalo y vuelva a intentarlo."},
         // The connection may have broken after the server did the work, or before. The driver has numbers of
         // its own for it, above 2000.
-        {{1053, 1927, 2006, 2013, 2055, 5014, 5015},
+        {{1053, 1927, 2006, 2013, 2055, 4031, 5014, 5015},
          {"08"},
          "La operación no se completó porque se perdió la conexión con la base de datos. Compruebe la red y "
          "el servidor, y revise si quedó grabada antes de repetirla."},
