@@ -2,6 +2,7 @@
 
 #include "core/base/text.h"
 #include "core/db/cnxmysql.h"
+#include "core/db/failure_message.h"
 #include "core/db/transaction.h"
 
 #include <QRandomGenerator>
@@ -12,16 +13,7 @@
 namespace morvel {
 namespace {
 
-constexpr int deadlock = 1213;
-constexpr int lock_wait_timeout = 1205;
-/// What a procedure raises by SIGNAL SQLSTATE '45000', as prg_exigir does: a refusal of the business rules.
-constexpr int signalled = 1644;
 constexpr int deadlock_retries = 6;
-
-/// The server's own words would mean nothing to a cashier, and nothing was stored.
-const QString busy =
-    "La operación no se realizó porque otra estación usaba los mismos datos al mismo tiempo. "
-    "No se grabó nada; vuelva a intentarlo.";
 
 /// Stations that collided must not collide again at once: each waits a random while, longer every time.
 void wait_before_retry(int attempt)
@@ -39,15 +31,14 @@ std::optional<odbc::outcome> run_reporting(odbc::connection& connection, const Q
             return connection.run(sql, values);
         } catch (const odbc::error& error) {
             // A lock that waited its whole time out is not waited for again.
-            if (error.code() == deadlock && attempt < retries) {
+            if (error.code() == server_error::deadlock && attempt < retries) {
                 wait_before_retry(attempt);
                 continue;
             }
-            if (error.code() == signalled)
+            if (error.code() == server_error::signalled)
                 refuse_after_rollback(error.text());
             else
-                report_failure(error.code() == deadlock || error.code() == lock_wait_timeout ? busy
-                                                                                             : error.text());
+                report_failure(failure_message(error));
             return std::nullopt;
         }
     }

@@ -27,13 +27,18 @@ void check(SQLRETURN code, SQLSMALLINT kind, SQLHANDLE handle)
         return;
     // Field by field: SQLGetDiagRec loses any message that holds an accented letter.
     std::array<SQLCHAR, 1024> message{};
+    std::array<SQLCHAR, 6> state{};
     SQLINTEGER native = 0;
     SQLSMALLINT length = 0;
     SQLGetDiagField(kind, handle, 1, SQL_DIAG_MESSAGE_TEXT, message.data(), message.size(), &length);
     SQLGetDiagField(kind, handle, 1, SQL_DIAG_NATIVE, &native, 0, &length);
+    SQLGetDiagField(kind, handle, 1, SQL_DIAG_SQLSTATE, state.data(), state.size(), &length);
     static const QRegularExpression driver_tags(R"(^(\[[^\]]*\])+)");
     const QString text = from_windows_1252(reinterpret_cast<const char*>(message.data())).remove(driver_tags);
-    throw error(text.isEmpty() ? "Error de la base de datos" : text, native);
+    // A failure without a state of its own still came from the driver, and is not one of ours.
+    const QString sqlstate = QString::fromLatin1(reinterpret_cast<const char*>(state.data()));
+    throw error(text.isEmpty() ? "Error de la base de datos" : text, native,
+                sqlstate.isEmpty() ? "HY000" : sqlstate);
 }
 
 SQLHENV environment()

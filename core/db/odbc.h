@@ -7,17 +7,24 @@
 
 namespace morvel::odbc {
 
-/// What the driver or the server refused. The gateway turns it into a message and a return value.
+/// What the driver or the server refused, or a failure of our own beside them, whose text is then a message
+/// in Spanish. The gateway turns it into a message and a return value.
 class error : public std::runtime_error {
 public:
-    error(const QString& text, int code) : std::runtime_error(text.toStdString()), code_(code) {}
+    error(const QString& text, int code, QString state = {})
+        : std::runtime_error(text.toStdString()), code_(code), state_(std::move(state))
+    {
+    }
 
     QString text() const { return QString::fromUtf8(what()); }
-    /// The server's error number.
+    /// The server's error number, or the driver's.
     int code() const { return code_; }
+    /// The driver's SQLSTATE, such as "08S01"; empty for a failure of our own.
+    const QString& state() const { return state_; }
 
 private:
     int code_;
+    QString state_;
 };
 
 struct outcome {

@@ -1,7 +1,10 @@
 #include "testing/books.h"
 #include "testing/database_test.h"
+#include "testing/text_matchers.h"
 
+#include <QCoreApplication>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSet>
 
 namespace morvel {
@@ -233,7 +236,10 @@ TEST_F(gateway, a_collision_is_tried_again_and_only_ever_shown_in_spanish)
         {1213, 3, "", 3},      // a deadlock lost twice, then won
         {1213, 99, "busy", 7}, // lost every time
         {1205, 99, "busy", 1}, // a lock that waited its whole time out is not waited for again
-        {1062, 99, "Deadlock found; try restarting", 1},
+        {1062, 99,
+         "La operación no se realizó porque ya existe un registro con los mismos datos. Cambie el dato "
+         "repetido y vuelva a intentarlo.\nDetalle: Deadlock found; try restarting",
+         1},
     };
     for (const auto& [server_error, succeeds_at, shown, calls] : cases) {
         sql("DELETE FROM intentos");
@@ -257,6 +263,85 @@ TEST_F(gateway, a_collision_is_tried_again_and_only_ever_shown_in_spanish)
     EXPECT_EQ(message(), busy);
     EXPECT_EQ(sql_text("SELECT COUNT(*) FROM intentos"), "1");
     EXPECT_EQ(sql_text("SELECT COUNT(*) FROM rhs_areas WHERE Id_Area = '900'"), "0");
+}
+
+// The user is told in Spanish what was not done and what to do; the server's words follow, for support.
+TEST_F(gateway, a_failure_of_the_server_is_told_in_spanish_with_its_words_as_a_detail)
+{
+    const QString reader = "lector_" + QString::number(QCoreApplication::applicationPid());
+    sql("CREATE TABLE padres (n INT PRIMARY KEY) ENGINE = InnoDB");
+    sql("CREATE TABLE hijos (n INT, FOREIGN KEY (n) REFERENCES padres (n)) ENGINE = InnoDB");
+    sql("INSERT INTO padres VALUES (1)");
+    sql("INSERT INTO hijos VALUES (1)");
+    sql("CREATE USER " + reader + " IDENTIFIED BY 'Lector-2026'");
+    const auto drop_reader = qScopeGuard([&] { sql("DROP USER " + reader); });
+    sql("GRANT SELECT ON `" + sql_text("SELECT DATABASE()") + "`.* TO " + reader);
+    connection_settings reading = connection_settings::read();
+    reading.local.usuario = reader;
+    reading.local.clave = "Lector-2026";
+
+    const QString value =
+        "La operación no se realizó porque la base de datos no pudo guardar uno de los valores: "
+        "es demasiado largo, está fuera de rango o falta. Corríjalo y vuelva a intentarlo.";
+    const struct {
+        const char* kind;
+        std::function<bool()> failing;
+        QString sentence;
+        const char* server;
+    } cases[] = {
+        {"duplicate", [] { return bool(mysql::run("INSERT INTO padres VALUES (1)")); },
+         "La operación no se realizó porque ya existe un registro con los mismos datos. Cambie el dato "
+         "repetido y vuelva a intentarlo.",
+         "Duplicate entry '1'"},
+        {"in use", [] { return bool(mysql::run("DELETE FROM padres")); },
+         "La operación no se realizó porque el registro está en uso en otros datos. Retire antes lo que lo "
+         "usa, o deje el registro como está.",
+         "Cannot delete or update a parent row"},
+        {"gone", [] { return bool(mysql::run("INSERT INTO hijos VALUES (2)")); },
+         "La operación no se realizó porque uno de los datos elegidos ya no existe. Vuelva a elegirlo e "
+         "intente de nuevo.",
+         "Cannot add or update a child row"},
+        {"too long",
+         [this] {
+             return insert("rhsareas_insertar", rhs_areas{.Id_Area = "900", .Desc_Corta = QString(31, 'X')});
+         },
+         value, "Data too long for column 'pDescCorta'"},
+        {"out of range", [] { return bool(mysql::run("INSERT INTO padres VALUES (?)", {qint64(1) << 40})); },
+         value, "Out of range value"},
+        {"no right",
+         [&] {
+             oConexion = cnxmysql(cnxmysql::server::local, reading);
+             const bool done = bool(mysql::run("DELETE FROM hijos"));
+             oConexion = cnxmysql(cnxmysql::server::local);
+             return done;
+         },
+         "La operación no se realizó porque la cuenta de la base de datos no tiene el permiso que requiere. "
+         "Pida al administrador del servidor que se lo dé.",
+         "DELETE command denied"},
+        // Killed in the midst of a transaction, whose later calls then neither run nor tell again.
+        {"lost",
+         [] {
+             transaction tx;
+             sql("KILL " + mysql::run("SELECT CONNECTION_ID() AS n")->rows.first().text("n"));
+             return mysql::run("DELETE FROM hijos") || tx.commit();
+         },
+         "La operación no se completó porque se perdió la conexión con la base de datos. Compruebe la red y "
+         "el servidor, y revise si quedó grabada antes de repetirla.",
+         "Lost connection"},
+        {"any other", [] { return bool(mysql::run("SELECT nada FROM padres")); },
+         "La operación no se realizó por un error de la base de datos. Vuelva a intentarlo y, si se repite, "
+         "comunique a soporte el detalle.",
+         "Unknown column 'nada'"},
+    };
+    const QString before = contents_of({"padres", "hijos", "rhs_areas"});
+    for (const auto& [kind, failing, sentence, server] : cases) {
+        EXPECT_FALSE(failing()) << kind;
+        const QStringList told = messages();
+        ASSERT_EQ(told.size(), 1) << kind;
+        EXPECT_TRUE(told[0].startsWith(sentence + "\nDetalle: ")) << told[0];
+        EXPECT_THAT(told[0], Says(server)) << kind;
+    }
+    EXPECT_EQ(contents_of({"padres", "hijos", "rhs_areas"}), before);
 }
 
 TEST_F(gateway, the_database_reads_only_well_formed_document_texts)

@@ -415,5 +415,32 @@ TEST_F(installer, an_update_gives_the_database_the_indexes_and_the_collation_of_
     EXPECT_THAT(differences(fresh, schema_lines(database())), IsEmpty());
 }
 
+// What the server fails is told in Spanish, with what the run left undone, and the server's words only after.
+TEST_F(installer, a_failure_of_the_server_is_told_in_spanish_and_a_parameter_under_a_lock_is_not_changed)
+{
+    ASSERT_TRUE(write_file(program_path("server.password"), "otra clave"));
+    EXPECT_FALSE(install());
+    EXPECT_THAT(output,
+                Says("morvel-install: El servidor de la base de datos no aceptó la cuenta o su clave. "
+                     "Compruébelas y vuelva a intentarlo.\nDetalle: Access denied"));
+    EXPECT_FALSE(has_database(database()) || QFile::exists(connection_settings::path()));
+
+    ASSERT_TRUE(write_file(program_path("server.password"), test_server("mysql").local.clave.toUtf8()));
+    ASSERT_TRUE(install()) << output;
+    const auto rate = parametros::stored("CTB01");
+    // Another station holds what the parameter's change waits for, for longer than the change may wait.
+    held_writes held("prg_parametros", "UPDATE");
+    sql("CREATE TRIGGER espera_corta BEFORE UPDATE ON prg_parametros FOR EACH ROW "
+        "PRECEDES hold_UPDATE_prg_parametros SET SESSION innodb_lock_wait_timeout = 1");
+    EXPECT_FALSE(run_installer({"--set", "CTB01=10.5"}));
+    EXPECT_EQ(output.trimmed(),
+              "morvel-install: El parámetro CTB01 no se cambió. La operación no se realizó porque "
+              "otra estación usaba los mismos datos al mismo tiempo. No se grabó nada; vuelva a "
+              "intentarlo.");
+    held.release();
+    EXPECT_EQ(parametros::stored("CTB01"), rate);
+    sql("DROP TRIGGER espera_corta");
+}
+
 } // namespace
 } // namespace morvel

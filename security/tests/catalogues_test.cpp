@@ -1,4 +1,5 @@
 #include "testing/screen_test.h"
+#include "testing/text_matchers.h"
 
 namespace morvel {
 namespace {
@@ -39,6 +40,43 @@ TEST_F(catalogues, a_new_site_is_checked_in_order_stored_listed_and_audited)
     EXPECT_EQ(sql_text("SELECT Desc_Corta, CritBusItem, NumImpTk FROM gen_locales WHERE Id_Local = 'LC004'"),
               "PEÑA <B>|B|1");
     EXPECT_EQ(audit(), "GEN01|N|LC004");
+}
+
+// The server's own words would mean nothing to the user, who is told in Spanish what was not done.
+TEST_F(catalogues, a_site_that_the_server_cannot_store_is_told_in_spanish_and_stays_as_typed)
+{
+    user.run("frm_locales_listado");
+    user.press("Agregar");
+    user.choose("Tipo de Local", "Comedor");
+    user.type("Desc. Larga", "comedor norte");
+    user.type("Desc. Corta", "norte");
+    user.type("Dirección", "av. los olivos 120");
+    // The id is drawn before the row is sent, and only its counter moves.
+    const QStringList tables =
+        sql_rows("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = "
+                 "DATABASE() AND TABLE_TYPE = 'BASE TABLE' AND TABLE_NAME <> 'prg_tablas'");
+    const QString before = contents_of(tables);
+
+    sql("CREATE TRIGGER demasiado_largo BEFORE INSERT ON gen_locales FOR EACH ROW "
+        "SET NEW.Desc_Corta = REPEAT('X', 46)");
+    const QString told = press_and_read();
+    sql("DROP TRIGGER demasiado_largo");
+    EXPECT_TRUE(
+        told.startsWith("La operación no se realizó porque la base de datos no pudo guardar uno de los "
+                        "valores: es demasiado largo, está fuera de rango o falta. Corríjalo y vuelva "
+                        "a intentarlo.\nDetalle: "))
+        << told;
+    EXPECT_THAT(told, Says("Desc_Corta"));
+    EXPECT_EQ(contents_of(tables), before);
+    EXPECT_EQ(user.title(), "Registro de nuevo local");
+    for (const auto& [box, typed] : {std::pair{"Desc. Larga", "COMEDOR NORTE"},
+                                     {"Desc. Corta", "NORTE"},
+                                     {"Dirección", "AV. LOS OLIVOS 120"}})
+        EXPECT_EQ(user.shown(box), typed) << box;
+
+    EXPECT_EQ(press_and_read(), "Datos de local grabados");
+    EXPECT_EQ(sql_text("SELECT Desc_Corta, Direccion FROM gen_locales WHERE Desc_Larga = 'COMEDOR NORTE'"),
+              "NORTE|AV. LOS OLIVOS 120");
 }
 
 TEST_F(catalogues, editing_a_site_keeps_its_printer_until_it_becomes_an_office)

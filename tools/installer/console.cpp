@@ -1,6 +1,7 @@
 #include "tools/installer/console.h"
 
 #include "core/base/files.h"
+#include "core/db/failure_message.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -40,7 +41,17 @@ QString console::read_secret(const QString& prompt)
     return read(prompt);
 }
 
-void give_up(const QString& reason) { throw std::runtime_error(reason.toStdString()); }
+namespace {
+
+/// What a tool refuses, in its own words, which are Spanish.
+class refusal : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+} // namespace
+
+void give_up(const QString& reason) { throw refusal(reason.toStdString()); }
 
 int run_tool(int argc, char** argv, const QString& description, const QList<QCommandLineOption>& options,
              const std::function<void(const QCommandLineParser&)>& work)
@@ -58,14 +69,24 @@ int run_tool(int argc, char** argv, const QString& description, const QList<QCom
 
     static console terminal;
     user_interface::install(&terminal);
+    const auto fail = [](const QString& message) {
+        terminal.inform(QCoreApplication::applicationName() + ": " + message);
+        return EXIT_FAILURE;
+    };
     try {
         if (!parser.positionalArguments().isEmpty())
             give_up("Sobran argumentos; vea --help");
         work(parser);
         return EXIT_SUCCESS;
-    } catch (const std::exception& failure) {
-        terminal.inform(QCoreApplication::applicationName() + ": " + QString::fromUtf8(failure.what()));
-        return EXIT_FAILURE;
+    } catch (const refusal& reason) {
+        return fail(QString::fromUtf8(reason.what()));
+    } catch (const odbc::error& failure) {
+        return fail(failure_message(failure));
+    } catch (const std::exception& fault) {
+        return fail(
+            "El trabajo se detuvo por un error inesperado y quedó sin terminar. Comunique a soporte el "
+            "detalle.\nDetalle: " +
+            QString::fromUtf8(fault.what()));
     }
 }
 

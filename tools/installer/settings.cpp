@@ -2,6 +2,7 @@
 
 #include "core/base/cipher.h"
 #include "core/base/files.h"
+#include "core/db/failure_message.h"
 #include "core/system/sistema.h"
 #include "tools/installer/console.h"
 
@@ -56,16 +57,21 @@ void store_company(const company& owner)
 
 void store_parameter(const QString& id, const QString& text)
 {
-    const record stored = run("SELECT Tipo_Dato FROM prg_parametros WHERE Id_Parametro = ?", {id}).first();
-    if (!stored)
-        give_up("No existe el parámetro " + id);
-    if (stored.text("Tipo_Dato") == "N" && !decimal::parse(text))
-        give_up("El parámetro " + id + " es un número, con punto decimal");
-    if (stored.text("Tipo_Dato") == "F" && !date_from_text(text).isValid())
-        give_up("El parámetro " + id + " es una fecha, dd/mm/aaaa");
-    if (const auto refusal = refusal_of([&] { return mysql::storable({whole_text{text}}); }))
-        give_up("El parámetro " + id + ": " + *refusal);
-    run("UPDATE prg_parametros SET Valor_Parametro = ? WHERE Id_Parametro = ?", {text, id});
+    try {
+        const record stored =
+            run("SELECT Tipo_Dato FROM prg_parametros WHERE Id_Parametro = ?", {id}).first();
+        if (!stored)
+            give_up("No existe el parámetro " + id);
+        if (stored.text("Tipo_Dato") == "N" && !decimal::parse(text))
+            give_up("El parámetro " + id + " es un número, con punto decimal");
+        if (stored.text("Tipo_Dato") == "F" && !date_from_text(text).isValid())
+            give_up("El parámetro " + id + " es una fecha, dd/mm/aaaa");
+        if (const auto refusal = refusal_of([&] { return mysql::storable({whole_text{text}}); }))
+            give_up("El parámetro " + id + ": " + *refusal);
+        run("UPDATE prg_parametros SET Valor_Parametro = ? WHERE Id_Parametro = ?", {text, id});
+    } catch (const odbc::error& failure) {
+        give_up("El parámetro " + id + " no se cambió. " + failure_message(failure));
+    }
 }
 
 void store_default_image()

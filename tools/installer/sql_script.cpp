@@ -54,7 +54,7 @@ result_set sql_statement::run(odbc::connection& connection) const
         const auto heading = routine_heading.match(text);
         return heading.hasMatch() ? make_routine(connection, text, heading) : connection.run(text).rows;
     } catch (const odbc::error& refusal) {
-        throw odbc::error(origin + ": " + refusal.text(), refusal.code());
+        throw odbc::error(origin + ": " + refusal.text(), refusal.code(), refusal.state());
     }
 }
 
