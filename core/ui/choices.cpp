@@ -6,6 +6,7 @@
 #include <QBoxLayout>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStylePainter>
 
 namespace morvel {
 
@@ -53,6 +54,19 @@ void cmb::showPopup()
     if (currentIndex() < 0)
         view()->setCurrentIndex({});
     QComboBox::showPopup();
+}
+
+void cmb::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox box;
+    initStyleOption(&box);
+    painter.drawComplexControl(QStyle::CC_ComboBox, box);
+    // The style draws the text a pixel inside each side of this.
+    const QRect room = style()->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxEditField, this);
+    box.currentText = fontMetrics().elidedText(box.currentText, Qt::ElideRight, room.width() - 2);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, box);
 }
 
 void cmb::choose_if_only()
