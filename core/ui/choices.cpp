@@ -63,9 +63,9 @@ void cmb::paintEvent(QPaintEvent*)
     QStyleOptionComboBox box;
     initStyleOption(&box);
     painter.drawComplexControl(QStyle::CC_ComboBox, box);
-    // The style draws the text a pixel inside each side of this.
+    // The style sheet's box draws the text in this room, cutting what does not fit.
     const QRect room = style()->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxEditField, this);
-    box.currentText = fontMetrics().elidedText(box.currentText, Qt::ElideRight, room.width() - 2);
+    box.currentText = fontMetrics().elidedText(box.currentText, Qt::ElideRight, room.width());
     painter.drawControl(QStyle::CE_ComboBoxLabel, box);
 }
 
