@@ -58,11 +58,16 @@ void cmb::showPopup()
 
 void cmb::paintEvent(QPaintEvent*)
 {
+    // As QComboBox draws itself, but for the end of a text that is too long.
     QStylePainter painter(this);
     painter.setPen(palette().color(QPalette::Text));
     QStyleOptionComboBox box;
     initStyleOption(&box);
     painter.drawComplexControl(QStyle::CC_ComboBox, box);
+    if (currentIndex() < 0 && !placeholderText().isEmpty()) {
+        box.palette.setBrush(QPalette::ButtonText, box.palette.placeholderText());
+        box.currentText = placeholderText();
+    }
     // The style sheet's box draws the text in this room, cutting what does not fit.
     const QRect room = style()->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxEditField, this);
     box.currentText = fontMetrics().elidedText(box.currentText, Qt::ElideRight, room.width());
