@@ -184,6 +184,44 @@ QList<bool> top_bar_texts_cut(const QImage& window)
     return cut;
 }
 
+/// How the text of the box that has the keys ends: whole, with room after it; in "…"; or cut, as where the
+/// box is too narrow for it. The box is the one with the amber frame, two pixels wide, and its last 18 pixels
+/// inside the frame are its drop-down button.
+enum class text_end { whole, in_dots, cut };
+
+text_end end_of_focused_text(const QImage& window)
+{
+    const QRgb amber = qRgb(0xe0, 0x8a, 0x1e);
+    QRect frame;
+    for (int y = 0; y < window.height(); ++y)
+        for (int x = 0; x < window.width(); ++x)
+            if (window.pixel(x, y) == amber)
+                frame |= QRect(x, y, 1, 1);
+    const int left = frame.left() + 2, right = frame.right() - 2 - 18, top = frame.top() + 2,
+              bottom = frame.bottom() - 2;
+    const auto ink = [&](int x, int y) { return qGray(window.pixel(x, y)) < 128; };
+    int end = -1, foot = -1;
+    for (int x = left; x <= right; ++x)
+        for (int y = top; y <= bottom; ++y)
+            if (ink(x, y)) {
+                end = x;
+                foot = std::max(foot, y);
+            }
+    if (end < 0)
+        throw std::runtime_error("the box that has the keys shows no text");
+
+    // As in the top bar: "…" has ink only at the foot of the line at its end.
+    const int capital = QFontMetrics(QApplication::font()).capHeight();
+    constexpr int dots = 8;
+    bool tall = false;
+    for (int x = end - dots; x <= end; ++x)
+        for (int y = foot - capital + 1; y < foot - 2; ++y)
+            tall = tall || ink(x, y);
+    if (!tall)
+        return text_end::in_dots;
+    return end < right - 3 ? text_end::whole : text_end::cut;
+}
+
 /// The built program on an X server of its own, with a screen of that size, worked only through the keyboard.
 class real_window : public database_test {
 protected:
@@ -586,14 +624,16 @@ protected:
     }
 
     /// The main window, whose top bar shows the user, the session, the site, the database and the clock.
-    /// Where some must end in "…", the user's title and the database's description give way before the
-    /// session's id and the site's name.
+    /// Where some must end in "…", the user's title gives way first, then the database's description, and
+    /// only then the session's id and the site's name. At the demo's sites the user's title can give all that
+    /// is lacking.
     void expect_main_window(const QString& name)
     {
         const QList<bool> cut = top_bar_texts_cut(expect_whole("Morvel 5.0", name));
         ASSERT_EQ(cut.size(), 5) << name.toStdString() << ": the top bar's texts are not found";
         EXPECT_FALSE(cut[1]) << name.toStdString() << ": the session's id ends in …";
         EXPECT_FALSE(cut[2]) << name.toStdString() << ": the site's name ends in …";
+        EXPECT_FALSE(cut[3]) << name.toStdString() << ": the database's description ends in …";
     }
 };
 
@@ -648,11 +688,36 @@ TEST_P(on_a_register_screen, the_main_window_and_every_cashiers_screen_lie_whole
     in_window("Morvel 5.0", "");
 }
 
+// The longest document to issue, chosen, shows whole where the window has the room for it, and where it has
+// not, ends in "…" instead of being cut through a letter.
+TEST_P(on_a_register_screen, the_document_to_issue_shows_whole_or_ends_in_dots)
+{
+    in_window("Acceso al Sistema",
+              "Down Return " + spelt("supervisor") + " Return " + spelt(test_password) + " Return Return");
+    const QString sale = "Registro de Consumo en Punto de Venta";
+    in_window("Morvel 5.0", "alt+c p");
+    // Back from the diner's box, past the register's tools and the quick service, to the document to issue.
+    in_window(sale, "shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab b");
+    const text_end shown = end_of_focused_text(expect_whole(sale, "point-of-sale-with-a-receipt"));
+    EXPECT_NE(shown, text_end::cut);
+    if (GetParam().size.width() >= 1366) {
+        EXPECT_EQ(shown, text_end::whole);
+    }
+}
+
 TEST_P(on_a_register_screen, the_main_window_at_a_site_of_a_longer_name_lies_whole_on_it)
 {
     in_window("Acceso al Sistema",
               "Down Return " + spelt("supervisora") + " Return " + spelt(test_password) + " Return Return");
     expect_main_window("main-window-at-lurin");
+}
+
+// At the office the site shows its name alone, on one line.
+TEST_P(on_a_register_screen, the_main_window_at_the_office_lies_whole_on_it)
+{
+    in_window("Acceso al Sistema", "Down Return " + spelt("admin") + " Return " + spelt(test_password) +
+                                       " Return o Return Return");
+    expect_main_window("main-window-at-the-office");
 }
 
 INSTANTIATE_TEST_SUITE_P(displays, on_a_register_screen,

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QLabel>
+#include <QLayout>
 #include <QTest>
 #include <QTimer>
 
@@ -75,6 +76,44 @@ protected:
         user.start([] { show_modal<sample_screen>(data); });
     }
 };
+
+/// A part of a row that asks for that width and can give way down to its least.
+class sized_part : public QWidget {
+public:
+    sized_part(int least, int wanted) : least_(least), wanted_(wanted) {}
+    QSize sizeHint() const override { return {wanted_, 20}; }
+    QSize minimumSizeHint() const override { return {least_, 20}; }
+
+private:
+    int least_, wanted_;
+};
+
+// Where a row lacks room, its parts that yield give way in their turns, each down to its least before the
+// next gives any; of one turn, they share what is lacking.
+TEST_F(controls, the_parts_of_a_row_that_yield_give_way_in_their_turns)
+{
+    // Three parts that ask for 100 each and can give 60, with 7 between them: 314 in all.
+    const struct {
+        int width, first_turn, second_turn;
+        QList<int> widths;
+    } cases[] = {
+        {314, 0, 1, {100, 100, 100}}, {284, 0, 1, {70, 100, 100}}, {234, 0, 1, {40, 80, 100}},
+        {174, 0, 1, {40, 40, 80}},    {284, 1, 0, {100, 70, 100}}, {254, 0, 0, {70, 70, 100}},
+    };
+    for (const auto& [width, first_turn, second_turn, widths] : cases) {
+        SCOPED_TRACE(testing::Message() << width << " with turns " << first_turn << ", " << second_turn);
+        QWidget row;
+        QList<QWidget*> parts;
+        for (int at = 0; at < 3; ++at)
+            parts += new sized_part(40, 100);
+        hbox{yielding(*parts[0], first_turn), yielding(*parts[1], second_turn), *parts[2]}.fill(row, 0);
+        row.layout()->setGeometry({0, 0, width, 20});
+        QList<int> given;
+        for (const QWidget* each : parts)
+            given += each->width();
+        EXPECT_EQ(given, widths);
+    }
+}
 
 TEST_F(controls, boxes_take_only_what_their_kind_allows)
 {

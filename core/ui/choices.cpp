@@ -6,6 +6,7 @@
 #include <QBoxLayout>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStylePainter>
 
 namespace morvel {
 
@@ -53,6 +54,24 @@ void cmb::showPopup()
     if (currentIndex() < 0)
         view()->setCurrentIndex({});
     QComboBox::showPopup();
+}
+
+void cmb::paintEvent(QPaintEvent*)
+{
+    // As QComboBox draws itself, but for the end of a text that is too long.
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox box;
+    initStyleOption(&box);
+    painter.drawComplexControl(QStyle::CC_ComboBox, box);
+    if (currentIndex() < 0 && !placeholderText().isEmpty()) {
+        box.palette.setBrush(QPalette::ButtonText, box.palette.placeholderText());
+        box.currentText = placeholderText();
+    }
+    // The style sheet's box draws the text in this room, cutting what does not fit.
+    const QRect room = style()->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxEditField, this);
+    box.currentText = fontMetrics().elidedText(box.currentText, Qt::ElideRight, room.width());
+    painter.drawControl(QStyle::CE_ComboBoxLabel, box);
 }
 
 void cmb::choose_if_only()

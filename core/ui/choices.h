@@ -40,6 +40,10 @@ public:
 
     void showPopup() override;
 
+protected:
+    /// A text that the box has not the room for ends in "…", instead of being cut through a letter.
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void show_value(const QString& key) override { setCurrentIndex(findData(key)); }
 };

@@ -27,11 +27,13 @@ protected:
 };
 
 /// A picture and two lines, with room after them that a small screen takes back first. Where it must, the
-/// lines of a panel that yields end in "…" next, and only then those of the others.
-QList<part> panel(const QString& name, const QString& picture, const QString& text, bool yields = false)
+/// lines of the panels that yield end in "…" next, in their turns, and only then those of the others.
+QList<part> panel(const QString& name, const QString& picture, const QString& text,
+                  std::optional<int> yielding_turn = {})
 {
     const part lines = (new panel_text(text))->named(name);
-    return {*new imagen(picture, {24, 24}), yields ? yielding(lines) : lines, grow(room(22))};
+    return {*new imagen(picture, {24, 24}), yielding_turn ? yielding(lines, *yielding_turn) : lines,
+            grow(room(22))};
 }
 
 part btnbarra(const record& option, const command_runner& run)
@@ -51,15 +53,15 @@ part btnbarra(const record& option, const command_runner& run)
 cntbsuperior::cntbsuperior(const command_runner& run)
 {
     const bool nube = oConexion.conexion() == cnxmysql::server::nube;
-    // The session and the site are what a cashier reads; the user's title and the database's description
-    // give way first.
+    // The session and the site are what a cashier reads; the user's title gives way first, and then the
+    // database's description.
     const hbox panels(
-        panel("Usuario", "barra_user.png", oUser.User_Nombre + '\n' + oUser.Desc_Larga, true) +
+        panel("Usuario", "barra_user.png", oUser.User_Nombre + '\n' + oUser.Desc_Larga, 0) +
         panel("Sesión", "barra_sesion.png", "Id. Sesión\n" + oSesion.Id_Sesion) +
         panel("Local", "barra_local.png",
               at_office() ? oLoc.Desc_Larga : oLoc.Id_Local + '\n' + oLoc.Desc_Larga) +
         panel("Base", "barra_bdatos.png",
-              oConexion.in_use().servidor + (nube ? "\nBASE DATOS NUBE" : "\nBASE DE DATOS LOCAL"), true) +
+              oConexion.in_use().servidor + (nube ? "\nBASE DATOS NUBE" : "\nBASE DE DATOS LOCAL"), 1) +
         QList<part>{spring(), *new imagen("barra_reloj.png", {24, 24}),
                     vbox{LbReloj.heading(), LbFecha.note()}});
 

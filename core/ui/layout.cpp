@@ -93,12 +93,12 @@ private:
 
 /// An hbox that holds parts that yield. Where it has the width that it asks for or more, it is an hbox like
 /// any other; where it has less, its parts give up width in turns, each down to its least: first the room
-/// between them, then the parts that yield, then the others.
+/// between them, then the parts that yield in their own turns, then the others.
 class yielding_row : public QBoxLayout {
 public:
     yielding_row() : QBoxLayout(LeftToRight) {}
 
-    /// The turn in which the part added next gives way.
+    /// The turn in which the part added next gives way, the lowest first.
     void add_turn(int turn) { turns_ += turn; }
 
     void setGeometry(const QRect& area) override
@@ -128,7 +128,10 @@ public:
                     most = at;
             return most;
         };
-        for (int turn = 0; turn <= std::ranges::max(turns_); ++turn)
+        QList<int> turns = turns_;
+        std::ranges::sort(turns);
+        turns.erase(std::unique(turns.begin(), turns.end()), turns.end());
+        for (const int turn : turns)
             for (int giver; shortage > 0 && (giver = most_to_give(turn)) >= 0; --shortage)
                 --widths[giver];
 
@@ -165,10 +168,11 @@ part part::grown(int share) const
     return bigger;
 }
 
-part part::yielding() const
+part part::yielding(int turn) const
 {
     part yields = *this;
     yields.yields_ = true;
+    yields.yielding_turn_ = turn;
     return yields;
 }
 
@@ -203,9 +207,13 @@ part part::box(Qt::Orientation direction, const QList<part>& parts)
         row ? row
             : new QBoxLayout(direction == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     layout->setSpacing(gap);
+    // The room between the parts gives way first, and the parts that do not yield last.
+    int last_turn = 0;
+    for (const part& each : parts)
+        last_turn = std::max(last_turn, each.yielding_turn_ + 2);
     for (const part& each : parts) {
         if (row)
-            row->add_turn(each.room_ > 0 ? 0 : each.yields_ ? 1 : 2);
+            row->add_turn(each.room_ > 0 ? 0 : each.yields_ ? 1 + each.yielding_turn_ : last_turn);
         if (each.widget_)
             layout->addWidget(each.widget_, each.share_);
         else if (each.layout_)

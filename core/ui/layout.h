@@ -32,9 +32,9 @@ public:
     /// Takes that share of the room that is left over in its hbox or vbox.
     part grown(int share = 1) const;
     /// Where its hbox lacks room, gives up its width down to its least after the `room` beside it and before
-    /// the parts that do not yield. Of those that yield, the one with the most to give above its least gives
-    /// first, so that a row's shortage is shared.
-    part yielding() const;
+    /// the parts that do not yield. Those that yield give way in their turns, the lowest first; of one turn,
+    /// the one with the most to give above its least gives first, so that their shortage is shared.
+    part yielding(int turn = 0) const;
 
     /// Becomes the whole content of the widget.
     void fill(QWidget& container, int margin) const;
@@ -55,12 +55,13 @@ protected:
     int share_ = 0;
     int room_ = 0;
     bool yields_ = false;
+    int yielding_turn_ = 0;
 };
 
 inline part spring() { return part::spring(); }
 inline part room(int size) { return part::room(size); }
 inline part grow(const part& content, int share = 1) { return content.grown(share); }
-inline part yielding(const part& content) { return content.yielding(); }
+inline part yielding(const part& content, int turn = 0) { return content.yielding(turn); }
 
 struct hbox : part {
     hbox(std::initializer_list<part> parts) : hbox(QList<part>(parts)) {}

@@ -35,36 +35,39 @@ BEGIN
              WHERE u.Id_User = pIdUser);
 END;
 
--- An active user of the site whose position may open registers. Read so, without locks, it only lists them: the
--- opening checks the same with cja_exigir_cajero.
-CREATE FUNCTION cja_puede_ser_cajero(pIdUser VARCHAR(240), pIdLocal VARCHAR(240)) RETURNS BOOLEAN READS SQL DATA
+-- Whether the user may be responsible for a register of the site: an active user of the site, the position of whose
+-- contract may open registers. The contract is the one in force of the user's person (seg_contrato_vigente). Read
+-- so, without locks, it only lists them: cja_exigir_cajero asks it once it holds what it reads.
+CREATE FUNCTION cja_puede_ser_cajero(pIdUser VARCHAR(240), pIdLocal VARCHAR(240), pIdContrato VARCHAR(15))
+    RETURNS BOOLEAN READS SQL DATA
 BEGIN
     RETURN EXISTS (SELECT 1
-                     FROM seg_usuarios u
-                     JOIN seg_user_local l ON l.Id_User = u.Id_User AND l.Id_Local = pIdLocal
-                     JOIN rhs_contratos c ON c.Id_Personal = u.Id_Personal AND c.Estado = 1
-                     JOIN prg_acciones_cargo_det a ON a.Id_Cargo = c.Id_Cargo AND a.Id_Accion = 'CJA01'
-                    WHERE u.Id_User = pIdUser AND u.Estado = 1);
+                     FROM seg_usuarios u JOIN seg_user_local l ON l.Id_User = u.Id_User AND l.Id_Local = pIdLocal
+                    WHERE u.Id_User = pIdUser AND u.Estado = 1)
+       AND seg_contrato_permite(pIdContrato, 'CJA01');
 END;
 
--- The responsible person's check when a register is opened, which holds until the commit. The user's row is read
+-- The responsible person's check when a register is opened, which holds until the commit. The user's row is locked
 -- under a shared lock, which a change of the user's state or sites waits for; then the contract and its position,
--- each locked by its key as seg_exigir_accion does.
+-- each by its key as seg_exigir_accion locks them.
 CREATE PROCEDURE cja_exigir_cajero(pIdUser VARCHAR(5), pIdLocal VARCHAR(5))
 BEGIN
-    DECLARE vActivo, vEnLocal, vPermite BOOLEAN;
+    DECLARE vFilas INT;
+    DECLARE vContrato VARCHAR(15);
+    DECLARE vPuede BOOLEAN;
 
-    SELECT COUNT(*) > 0 INTO vActivo FROM seg_usuarios WHERE Id_User = pIdUser AND Estado = 1 LOCK IN SHARE MODE;
-    SELECT COUNT(*) > 0 INTO vEnLocal FROM seg_user_local WHERE Id_User = pIdUser AND Id_Local = pIdLocal;
-    CALL seg_cargo_permite(pIdUser, 'CJA01', vPermite);
-    CALL prg_exigir(vActivo AND vEnLocal AND vPermite,
-                    'El responsable no está habilitado para aperturar caja en este local');
+    SELECT COUNT(*) INTO vFilas FROM seg_usuarios WHERE Id_User = pIdUser AND Estado = 1 LOCK IN SHARE MODE;
+    -- Asked by SELECT: in SET or a CALL's arguments a function reads under shared locks, as seg_cargo_permite says.
+    SELECT seg_contrato_vigente(pIdUser) INTO vContrato;
+    CALL seg_bloquear_contrato(vContrato, 'CJA01');
+    SELECT cja_puede_ser_cajero(pIdUser, pIdLocal, vContrato) INTO vPuede;
+    CALL prg_exigir(vPuede, 'El responsable no está habilitado para aperturar caja en este local');
 END;
 
 CREATE PROCEDURE cja_personal_puede_aperturar_caja(pIdLocal VARCHAR(240))
 BEGIN
     SELECT cja_nombre_usuario(Id_User) AS Nombres, Id_User FROM seg_usuarios
-     WHERE cja_puede_ser_cajero(Id_User, pIdLocal) ORDER BY Nombres;
+     WHERE cja_puede_ser_cajero(Id_User, pIdLocal, seg_contrato_vigente(Id_User)) ORDER BY Nombres;
 END;
 
 CREATE PROCEDURE cja_cajas_abiertas_x_local(pIdLocal VARCHAR(240))

@@ -338,6 +338,54 @@ TEST_F(cash_register, opening_a_register_while_its_cashier_loses_a_right_waits_f
     expect_books_balance();
 }
 
+// Whom the opening's screen lists is whom the opening lets be responsible for a register: SUPERVISOR at
+// LC001, after each change behind the program's back.
+TEST_F(cash_register, the_list_of_who_may_open_a_register_is_who_the_opening_lets)
+{
+    const struct {
+        const char *what, *change, *undo;
+        bool may;
+    } cases[] = {
+        {"as in the demo", nullptr, nullptr, true},
+        {"an inactive user", "UPDATE seg_usuarios SET Estado = 0 WHERE Id_User = 'US002'",
+         "UPDATE seg_usuarios SET Estado = 1 WHERE Id_User = 'US002'", false},
+        {"not of the site", "DELETE FROM seg_user_local WHERE Id_User = 'US002' AND Id_Local = 'LC001'",
+         "INSERT INTO seg_user_local VALUES ('US002', 'LC001')", false},
+        {"no person", "UPDATE seg_usuarios SET Id_Personal = '' WHERE Id_User = 'US002'",
+         "UPDATE seg_usuarios SET Id_Personal = '00003' WHERE Id_User = 'US002'", false},
+        {"the contract ended", "UPDATE rhs_contratos SET Estado = 0 WHERE Id_Contrato = '0000000003'",
+         "UPDATE rhs_contratos SET Estado = 1 WHERE Id_Contrato = '0000000003'", false},
+        {"a position that may not",
+         "DELETE FROM prg_acciones_cargo_det WHERE Id_Accion = 'CJA01' AND Id_Cargo = '002'",
+         "INSERT INTO prg_acciones_cargo_det VALUES ('CJA01', '002')", false},
+        {"a position that is not in the catalogue",
+         "UPDATE rhs_cargos SET Id_Cargo = '902' WHERE Id_Cargo = '002'",
+         "UPDATE rhs_cargos SET Id_Cargo = '002' WHERE Id_Cargo = '902'", false},
+        {"another contract in force, first by its key, of a position that may not",
+         "INSERT INTO rhs_contratos (Id_Contrato, Id_Personal, Id_Local, Id_Area, Id_Cargo, Estado) "
+         "VALUES ('0000000000', '00003', 'LC001', '001', '003', 1)",
+         "DELETE FROM rhs_contratos WHERE Id_Contrato = '0000000000'", false},
+    };
+    const decimal balance = balance_of(fund_ate);
+    for (const auto& [what, change, undo, may] : cases) {
+        SCOPED_TRACE(what);
+        if (change)
+            sql(change);
+        EXPECT_EQ(bool(caja::personal_puede_aperturar_caja("LC001").find("Id_User", "US002")), may);
+        const action_result opening =
+            call("cja_apertura_caja", {"LC001", day_id(today()), "US002", "US002", fund_ate, 1});
+        if (opening)
+            EXPECT_TRUE(call("cja_cierre_caja", {opening.id("Id_Caja"), "US000", 1, fund_ate, 0}));
+        else
+            EXPECT_EQ(fault(opening), "El responsable no está habilitado para aperturar caja en este local");
+        EXPECT_EQ(bool(opening), may);
+        if (undo)
+            sql(undo);
+    }
+    EXPECT_EQ(balance_of(fund_ate), balance);
+    expect_books_balance();
+}
+
 ope_mov_fondo_operacion movement_of(const QString& tipo, decimal monto)
 {
     return {.Id_Fondo = fund_ate,

@@ -261,8 +261,8 @@ TEST_F(scoring, a_closing_waits_for_an_answer_being_stored_and_counts_it)
         seven.Valor_Obtenido = "2";
         ASSERT_TRUE(calidad::evaluadet_modificar(seven));
         closing = std::jthread([] { EXPECT_TRUE(calidad::cerrar_evaluacion(unfinished)); });
-        // Time enough for a closing that did not wait to store the points without the new answer.
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // The closing waits for the header that the answer holds, instead of scoring without the answer.
+        await_lock_waits(1);
         ASSERT_TRUE(answering.commit());
     }
     closing.join();

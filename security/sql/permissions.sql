@@ -89,25 +89,52 @@ BEGIN
                                            '; pida la aprobación de un usuario que lo tenga'));
 END;
 
--- Whether the position of the person's active contract may do the action. The contract and its position are read
--- under shared locks, each taken by its key: ending the contract locks the contract, and a change of the position's
--- actions locks the position before its actions, so both wait for the caller's commit. The caller has locked the
--- user's row, so the person stays the same.
+-- The contract in force of the user's person, found without a lock. A check then locks it by its key alone: a lock
+-- on the index of the person's contracts is one that ending the contract needs after taking the contract, and the
+-- two would deadlock.
+CREATE FUNCTION seg_contrato_vigente(pIdUser VARCHAR(4000)) RETURNS VARCHAR(15) READS SQL DATA
+BEGIN
+    RETURN (SELECT MIN(c.Id_Contrato)
+              FROM seg_usuarios u JOIN rhs_contratos c ON c.Id_Personal = u.Id_Personal AND c.Estado = 1
+             WHERE u.Id_User = pIdUser);
+END;
+
+-- Whether the position of the contract, while it is in force, may do the action. Read so, without locks, it only
+-- lists who may: a check locks what it reads first, with seg_bloquear_contrato.
+CREATE FUNCTION seg_contrato_permite(pIdContrato VARCHAR(15), pIdAccion VARCHAR(15)) RETURNS BOOLEAN READS SQL DATA
+BEGIN
+    RETURN EXISTS (SELECT 1
+                     FROM rhs_contratos c
+                     JOIN rhs_cargos g ON g.Id_Cargo = c.Id_Cargo
+                     JOIN prg_acciones_cargo_det a ON a.Id_Cargo = g.Id_Cargo AND a.Id_Accion = pIdAccion
+                    WHERE c.Id_Contrato = pIdContrato AND c.Estado = 1);
+END;
+
+-- Takes shared locks on what seg_contrato_permite reads, each row by its key, until the caller commits: ending the
+-- contract locks the contract, and a change of the position's actions locks the position before its actions, so
+-- both wait. The caller has locked the user's row, so the person stays the same.
+CREATE PROCEDURE seg_bloquear_contrato(pIdContrato VARCHAR(15), pIdAccion VARCHAR(15))
+BEGIN
+    DECLARE vFilas INT;
+
+    SELECT STRAIGHT_JOIN COUNT(*) INTO vFilas
+      FROM rhs_contratos c
+      JOIN rhs_cargos g ON g.Id_Cargo = c.Id_Cargo
+      JOIN prg_acciones_cargo_det a ON a.Id_Cargo = g.Id_Cargo AND a.Id_Accion = pIdAccion
+     WHERE c.Id_Contrato = pIdContrato AND c.Estado = 1
+      LOCK IN SHARE MODE;
+END;
+
+-- Whether the position of the person's active contract may do the action, which holds until the caller commits.
 CREATE PROCEDURE seg_cargo_permite(pIdUser VARCHAR(4000), pIdAccion VARCHAR(15), OUT pPermite BOOLEAN)
 BEGIN
     DECLARE vContrato VARCHAR(15);
 
-    -- Found without a lock and then locked by its key alone: a lock on the index of the person's contracts is one
-    -- that ending the contract needs after taking the contract, and the two would deadlock.
-    SELECT MIN(c.Id_Contrato) INTO vContrato
-      FROM seg_usuarios u JOIN rhs_contratos c ON c.Id_Personal = u.Id_Personal AND c.Estado = 1
-     WHERE u.Id_User = pIdUser;
-    SELECT STRAIGHT_JOIN COUNT(*) > 0 INTO pPermite
-      FROM rhs_contratos c
-      JOIN rhs_cargos g ON g.Id_Cargo = c.Id_Cargo
-      JOIN prg_acciones_cargo_det a ON a.Id_Cargo = g.Id_Cargo AND a.Id_Accion = pIdAccion
-     WHERE c.Id_Contrato = vContrato AND c.Estado = 1
-      LOCK IN SHARE MODE;
+    -- Asked by SELECT: in SET, DEFAULT or a CALL's arguments a function reads under shared locks, and the first would
+    -- lock the index of the person's contracts.
+    SELECT seg_contrato_vigente(pIdUser) INTO vContrato;
+    CALL seg_bloquear_contrato(vContrato, pIdAccion);
+    SELECT seg_contrato_permite(vContrato, pIdAccion) INTO pPermite;
 END;
 
 -- Refuses unless the user is active and the position of the person's active contract may do the action.
