@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QLockFile>
 #include <QThread>
 
 #include <atomic>
@@ -187,13 +188,22 @@ int race(int stations, const std::function<bool(int)>& action)
 void await_lock_waits(int count)
 {
     // The server renews what it shows of its transactions only once nobody has read it for a tenth of a
-    // second, so it is not asked more often.
-    for (const QDeadlineTimer limit(10000); !limit.hasExpired(); QThread::msleep(300))
-        if (sql_text("SELECT COUNT(*) FROM information_schema.INNODB_TRX t "
-                     "JOIN information_schema.PROCESSLIST p ON p.ID = t.trx_mysql_thread_id "
-                     "WHERE t.trx_state = 'LOCK WAIT' AND p.DB = DATABASE()")
-                .toInt() >= count)
+    // second. The tests that run at once share the server, so they read it one at a time, each after such a
+    // pause: else, between them, it would never be renewed.
+    QLockFile readers(server_file("transactions.lock"));
+    readers.setStaleLockTime(0);
+    for (const QDeadlineTimer limit(10000); !limit.hasExpired(); QThread::msleep(300)) {
+        if (!readers.lock())
+            break;
+        QThread::msleep(120);
+        const int waiting = sql_text("SELECT COUNT(*) FROM information_schema.INNODB_TRX t "
+                                     "JOIN information_schema.PROCESSLIST p ON p.ID = t.trx_mysql_thread_id "
+                                     "WHERE t.trx_state = 'LOCK WAIT' AND p.DB = DATABASE()")
+                                .toInt();
+        readers.unlock();
+        if (waiting >= count)
             return;
+    }
     ADD_FAILURE() << "no " << count << " connections waited for a lock";
 }
 

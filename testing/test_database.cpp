@@ -14,11 +14,6 @@ namespace {
 
 const QString template_name = "test_template";
 
-QString server_file(const QString& name)
-{
-    return QCoreApplication::applicationDirPath() + "/../server/" + name;
-}
-
 QString server_setting(const QString& name)
 {
     const auto text = read_file(server_file(name));
@@ -100,6 +95,11 @@ void restore(const QString& database)
 }
 
 } // namespace
+
+QString server_file(const QString& name)
+{
+    return QCoreApplication::applicationDirPath() + "/../server/" + name;
+}
 
 connection_settings test_server(const QString& database)
 {

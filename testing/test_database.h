@@ -11,6 +11,8 @@ inline const QString test_password = "Prueba-2026";
 
 /// The private server that scripts/test starts, as its administrator, on that database.
 connection_settings test_server(const QString& database);
+/// A file in the folder of that server, which all the tests share.
+QString server_file(const QString& name);
 
 /// One database of a pool, held by one test at a time and holding the demo company. Installing takes
 /// seconds, so it is done only when the SQL or the date changed; otherwise the tables that the last test
