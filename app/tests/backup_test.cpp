@@ -17,8 +17,24 @@
 namespace morvel {
 namespace {
 
-using backup = on_screen<installation_test>;
-using station = on_screen<installation_test>;
+/// A test of what the manual says to do.
+class manual_test : public on_screen<installation_test> {
+protected:
+    /// The company works: a cashier logs in at a dining hall and sells there.
+    void a_cashier_sells()
+    {
+        log_in_by_screen("cajera", "ATE");
+        ASSERT_TRUE(session_started);
+        const QString id_venta = demo::sell("1001", {demo::lunch, demo::water});
+        EXPECT_EQ(
+            sql_rows("SELECT Id_Medio, Monto FROM com_venta_cobros WHERE Id_Venta = ? ORDER BY Id_Medio",
+                     {id_venta}),
+            QStringList({"001|2.00", "002|12.00"}));
+    }
+};
+
+using backup = manual_test;
+using station = manual_test;
 
 using examples = std::vector<std::pair<QString, QString>>;
 
@@ -153,12 +169,7 @@ TEST_F(station, made_given_its_parameters_and_updated_as_the_manual_says_on_a_se
     EXPECT_EQ(*updated, "Base de datos morvel actualizada en " + administrator.servidor + '\n');
     EXPECT_EQ(contents_of_every_table(), tables);
 
-    log_in_by_screen("cajera", "ATE");
-    ASSERT_TRUE(session_started);
-    const QString id_venta = demo::sell("1001", {demo::lunch, demo::water});
-    EXPECT_EQ(sql_rows("SELECT Id_Medio, Monto FROM com_venta_cobros WHERE Id_Venta = ? ORDER BY Id_Medio",
-                       {id_venta}),
-              QStringList({"001|2.00", "002|12.00"}));
+    a_cashier_sells();
 }
 
 TEST_F(backup, as_the_manual_says_brings_back_a_working_company_on_a_new_server_whatever_its_defaults)
@@ -198,12 +209,7 @@ TEST_F(backup, as_the_manual_says_brings_back_a_working_company_on_a_new_server_
     ASSERT_EQ(oConexion.in_use().servidor, administrator.servidor);
     EXPECT_EQ(contents_of_every_table(), tables);
 
-    log_in_by_screen("cajera", "ATE");
-    ASSERT_TRUE(session_started);
-    const QString id_venta = demo::sell("1001", {demo::lunch, demo::water});
-    EXPECT_EQ(sql_rows("SELECT Id_Medio, Monto FROM com_venta_cobros WHERE Id_Venta = ? ORDER BY Id_Medio",
-                       {id_venta}),
-              QStringList({"001|2.00", "002|12.00"}));
+    a_cashier_sells();
 }
 
 } // namespace
