@@ -418,6 +418,12 @@ TEST_F(installer, an_update_gives_the_database_the_indexes_and_the_collation_of_
 // What the server fails is told in Spanish, with what the run left undone, and the server's words only after.
 TEST_F(installer, a_failure_of_the_server_is_told_in_spanish_and_a_parameter_under_a_lock_is_not_changed)
 {
+    EXPECT_FALSE(run_installer({"--servidor", "127.0.0.1"}));
+    EXPECT_EQ(output.trimmed(),
+              "morvel-install: La orden lleva una opción que no existe o le falta un valor; vea "
+              "--help.\nDetalle: Unknown option 'servidor'.");
+    EXPECT_FALSE(has_database(database()));
+
     ASSERT_TRUE(write_file(program_path("server.password"), "otra clave"));
     EXPECT_FALSE(install());
     EXPECT_THAT(output,

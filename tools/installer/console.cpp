@@ -62,10 +62,6 @@ int run_tool(int argc, char** argv, const QString& description, const QList<QCom
     parser.addOption({{"h", "help"}, "Muestra esta ayuda."});
     parser.addOption({"folder", "Carpeta del programa; por omisión, la actual.", "carpeta", "."});
     parser.addOptions(options);
-    parser.process(application);
-    if (parser.isSet("help"))
-        parser.showHelp();
-    set_program_folder(parser.value("folder"));
 
     static console terminal;
     user_interface::install(&terminal);
@@ -73,6 +69,13 @@ int run_tool(int argc, char** argv, const QString& description, const QList<QCom
         terminal.inform(QCoreApplication::applicationName() + ": " + message);
         return EXIT_FAILURE;
     };
+    if (!parser.parse(QCoreApplication::arguments()))
+        return fail("La orden lleva una opción que no existe o le falta un valor; vea --help.\nDetalle: " +
+                    parser.errorText());
+    if (parser.isSet("help"))
+        parser.showHelp();
+    set_program_folder(parser.value("folder"));
+
     try {
         if (!parser.positionalArguments().isEmpty())
             give_up("Sobran argumentos; vea --help");
