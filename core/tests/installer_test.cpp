@@ -287,11 +287,12 @@ TEST_F(installer, refuses_a_passphrase_with_a_letter_outside_windows_1252_wherev
         {{}, QString(answers).replace("una frase", chinese)},
         {from_file, QString(answers).section(u'\n', 1)},
     };
+    // A new station's folder, which the run makes and takes away again.
+    const QString folder = program_path("nueva");
     for (const auto& [options, typed] : new_station) {
-        EXPECT_FALSE(run_installer(QStringList{"--ruc", "20123456786"} + options, typed));
+        EXPECT_FALSE(run_installer(QStringList{"--folder", folder, "--ruc", "20123456786"} + options, typed));
         EXPECT_THAT(output, Says(refused));
-        EXPECT_FALSE(QFile::exists(cipher::passphrase_path()) || has_database(database()) ||
-                     has_account(database()));
+        EXPECT_FALSE(QFile::exists(folder) || has_database(database()) || has_account(database()));
     }
 
     ASSERT_TRUE(install()) << output;
