@@ -238,29 +238,34 @@ TEST_F(installer, refuses_another_programs_database_before_anything_changes_and_
               "latin1_spanish_ci");
 }
 
-// The settings are written last but for ADMIN's first password, so a run that cannot write them has made
-// everything else, and takes it away again.
-TEST_F(installer, a_first_run_that_cannot_write_its_settings_leaves_the_server_and_the_folder_as_they_were)
+// The settings are written last, and ADMIN's first password after them, so a run that cannot write either has
+// made everything else, and takes it away again.
+TEST_F(installer, a_first_run_that_cannot_write_its_last_files_leaves_the_server_and_the_folder_as_they_were)
 {
     // An account that an administrator made for the program, without rights on its database yet.
     as_administrator("CREATE USER " + database() + " IDENTIFIED BY 'su-clave'");
     ASSERT_TRUE(write_file(program_path("account.password"), "su-clave\n"));
     const QString grants = "SHOW GRANTS FOR " + database();
     const QStringList rights = rows_as_administrator(grants);
-    const QString folder = program_path("nueva");
-    ASSERT_TRUE(QDir().mkpath(folder + "/Soporte/SetCnx.dll"));
     const auto entries = [](const QString& path) {
         return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     };
 
-    for (const bool database_was_there : {false, true}) {
+    const struct {
+        QString blocked;
+        bool database_was_there;
+    } runs[] = {{"SetCnx.dll", false}, {"SetCnx.dll", true}, {"ClaveInicial.txt", false}};
+    for (const auto& [blocked, database_was_there] : runs) {
+        // A folder in the place of the file.
+        const QString folder = program_path("nueva_" + blocked + QString::number(database_was_there));
+        ASSERT_TRUE(QDir().mkpath(folder + "/Soporte/" + blocked));
         if (database_was_there)
             as_administrator("CREATE DATABASE " + database());
         EXPECT_FALSE(run_installer(
             QStringList{"--folder", folder, "--account-password-file", program_path("account.password")} +
                 company,
             "una frase\n\n"));
-        EXPECT_THAT(output, Says("No se pudo grabar " + folder + "/Soporte/SetCnx.dll"));
+        EXPECT_THAT(output, Says("No se pudo grabar " + folder + "/Soporte/" + blocked));
         EXPECT_EQ(has_database(database()), database_was_there);
         EXPECT_EQ(
             as_administrator("SELECT (SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = "
@@ -270,7 +275,8 @@ TEST_F(installer, a_first_run_that_cannot_write_its_settings_leaves_the_server_a
             "0");
         EXPECT_EQ(rows_as_administrator(grants), rights);
         EXPECT_EQ(entries(folder), QStringList{"Soporte"});
-        EXPECT_EQ(entries(folder + "/Soporte"), QStringList{"SetCnx.dll"});
+        EXPECT_EQ(entries(folder + "/Soporte"), QStringList{blocked});
+        as_administrator("DROP DATABASE IF EXISTS " + database());
     }
 }
 
