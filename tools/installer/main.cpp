@@ -264,7 +264,7 @@ void install(const options& given)
         give_up("No se instaló nada: la base de datos " + account.base_datos + " de " + account.servidor +
                 " guarda tablas o rutinas de otro programa. Indique con --database una base de datos nueva o "
                 "vacía");
-    const bool updating = held == contents::installation;
+    const bool updating = held == contents::installation, given_empty = found && held == contents::nothing;
     if (updating && !passphrase_fits())
         give_up("La frase de cifrado no es la de esta base de datos");
     const company owner = ask_company(given, updating ? stored_company() : company());
@@ -274,7 +274,7 @@ void install(const options& given)
         server->make();
     // An empty database that was there already was made for this installation, and is left empty again.
     auto empty_on_failure = qScopeGuard([&] {
-        if (found && !updating) {
+        if (given_empty) {
             try {
                 empty_database();
             } catch (const std::exception&) {
