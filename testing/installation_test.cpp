@@ -29,10 +29,7 @@ installation_test::~installation_test()
 
 QString installation_test::as_administrator(const QString& query, const QList<value>& values)
 {
-    oConexion = cnxmysql(cnxmysql::server::local, server_);
-    const QString found = sql_text(query, values);
-    oConexion = cnxmysql(cnxmysql::server::local);
-    return found;
+    return rows_as_administrator(query, values).join(u'\n');
 }
 
 QStringList installation_test::rows_as_administrator(const QString& query, const QList<value>& values)
