@@ -34,8 +34,9 @@ const QList<kind_of_failure>& kinds()
          {},
          "La operación no se realizó porque uno de los datos elegidos ya no existe. Vuelva a elegirlo e "
          "intente de nuevo."},
-        // A server in strict mode refuses what it would otherwise cut or change.
-        {{1048, 1263, 1264, 1265, 1292, 1364, 1365, 1366, 1367, 1406, 1411, 1690, 3819, 4025},
+        // A server in strict mode refuses what it would otherwise cut or change. One larger than the server
+        // takes at all (1153) ends the connection too, but the value is what is to be mended.
+        {{1048, 1153, 1263, 1264, 1265, 1292, 1364, 1365, 1366, 1367, 1406, 1411, 1690, 3819, 4025},
          {"22"},
          "La operación no se realizó porque la base de datos no pudo guardar uno de los valores: es "
          "demasiado largo, está fuera de rango o falta. Corríjalo y vuelva a intentarlo."},

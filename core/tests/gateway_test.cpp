@@ -308,6 +308,9 @@ TEST_F(gateway, a_failure_of_the_server_is_told_in_spanish_with_its_words_as_a_d
          value, "Data too long for column 'pDescCorta'"},
         {"out of range", [] { return bool(mysql::run("INSERT INTO padres VALUES (?)", {qint64(1) << 40})); },
          value, "Out of range value"},
+        // The server drops the connection of a statement larger than it takes, but the value is what to mend.
+        {"too large", [] { return bool(mysql::run("SELECT LENGTH(?)", {QByteArray(65 << 20, 'x')})); }, value,
+         "max_allowed_packet"},
         {"no right",
          [&] {
              oConexion = cnxmysql(cnxmysql::server::local, reading);
